@@ -1,0 +1,226 @@
+#include "numbers/numbers.h"
+
+#include <cmath>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
+#endif
+
+namespace kladomer {
+
+const char* FloatFault::what() const noexcept {
+    switch (kind_) {
+        case Kind::DivisionByZero:
+            return "Floating point division by zero.";
+        case Kind::InvalidOperation:
+            return "Invalid floating point operation.";
+        case Kind::Overflow:
+            break;
+    }
+    return "Floating point overflow.";
+}
+
+namespace {
+
+[[noreturn]] void fault(FloatFault::Kind kind) { throw FloatFault(kind); }
+
+// Faults are read off the values, never off the status flags, which the
+// optimiser is free to move or drop.
+Extended checked(long double result, long double a, long double b) {
+    if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) {
+        fault(FloatFault::Kind::InvalidOperation);
+    }
+    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
+        fault(FloatFault::Kind::Overflow);
+    }
+    return Extended::fromLongDouble(result);
+}
+
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+std::int64_t toWide(long double whole) {
+    // Also false for NaN.
+    if (!(whole >= -kTwoTo63 && whole < kTwoTo63)) {
+        fault(FloatFault::Kind::InvalidOperation);
+    }
+    return static_cast<std::int64_t>(whole);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexDigit(char c) {
+    if (isDigit(c)) return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> readHex(std::string_view digits, bool negative) {
+    if (digits.empty()) return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        const int digit = hexDigit(c);
+        if (digit < 0 || value > 0x0FFFFFFFu) return std::nullopt;
+        value = value * 16u + static_cast<std::uint32_t>(digit);
+    }
+    if (negative) value = 0u - value;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> readDecimal(std::string_view digits, bool negative) {
+    if (digits.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (!isDigit(c) || value > 214748364) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > (negative ? 2147483648LL : 2147483647LL)) return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// Skips the leading spaces and one sign; returns the rest.
+std::string_view skipBlanksAndSign(std::string_view text, bool& negative) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return text.substr(i);
+}
+
+// 10^n for n >= 0 by repeated squaring, each product rounded to extended.
+Extended powerOfTen(int n) {
+    Extended result = 1;
+    Extended base = 10;
+    while (n > 0) {
+        if (n & 1) result *= base;
+        n >>= 1;
+        if (n > 0) base *= base;
+    }
+    return result;
+}
+
+constexpr int kScaleLimit = 5120;
+// Largest power of ten applied in one step, so that the factor itself stays
+// inside the extended range.
+constexpr int kScaleStep = 4096;
+
+}  // namespace
+
+Extended operator+(Extended a, Extended b) {
+    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
+    return checked(x + y, x, y);
+}
+
+Extended operator-(Extended a, Extended b) {
+    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
+    return checked(x - y, x, y);
+}
+
+Extended operator*(Extended a, Extended b) {
+    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
+    return checked(x * y, x, y);
+}
+
+Extended operator/(Extended a, Extended b) {
+    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
+    if (y == 0.0L) {
+        fault(x == 0.0L || std::isnan(x) ? FloatFault::Kind::InvalidOperation
+                                         : FloatFault::Kind::DivisionByZero);
+    }
+    return checked(x / y, x, y);
+}
+
+std::optional<std::int32_t> readWhole(std::string_view text) {
+    bool negative = false;
+    std::string_view rest = skipBlanksAndSign(text, negative);
+    if (rest.empty()) return std::nullopt;
+    if (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X') {
+        return readHex(rest.substr(1), negative);
+    }
+    if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        return readHex(rest.substr(2), negative);
+    }
+    return readDecimal(rest, negative);
+}
+
+std::optional<Extended> readReal(std::string_view text) {
+    bool negative = false;
+    std::string_view rest = skipBlanksAndSign(text, negative);
+    if (rest.empty()) return std::nullopt;
+
+    Extended value = 0;
+    std::size_t i = 0;
+    for (; i < rest.size() && isDigit(rest[i]); ++i) {
+        value = value * 10 + (rest[i] - '0');
+    }
+    long long scale = 0;
+    if (i < rest.size() && rest[i] == '.') {
+        for (++i; i < rest.size() && isDigit(rest[i]); ++i) {
+            value = value * 10 + (rest[i] - '0');
+            --scale;
+        }
+    }
+    if (i < rest.size() && (rest[i] == 'E' || rest[i] == 'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) {
+            exponentNegative = rest[i] == '-';
+            ++i;
+        }
+        if (i == rest.size()) return std::nullopt;
+        long long exponent = 0;
+        for (; i < rest.size() && isDigit(rest[i]); ++i) {
+            // Saturate: anything this large is past both limits anyway.
+            if (exponent < 100000000) exponent = exponent * 10 + (rest[i] - '0');
+        }
+        scale += exponentNegative ? -exponent : exponent;
+    }
+    if (i != rest.size()) return std::nullopt;
+
+    if (scale >= kScaleLimit) {
+        value = Extended::fromLongDouble(HUGE_VALL);
+    } else if (scale <= -kScaleLimit) {
+        value = 0;
+    } else if (value != 0) {
+        for (; scale > kScaleStep; scale -= kScaleStep) value *= powerOfTen(kScaleStep);
+        for (; scale < -kScaleStep; scale += kScaleStep) value /= powerOfTen(kScaleStep);
+        if (scale > 0) value *= powerOfTen(static_cast<int>(scale));
+        if (scale < 0) value /= powerOfTen(static_cast<int>(-scale));
+    }
+    return negative ? -value : value;
+}
+
+std::string wholeToText(std::int64_t value) { return std::to_string(value); }
+
+std::int64_t roundEven(Extended value) {
+    return toWide(std::rintl(static_cast<long double>(value)));
+}
+
+std::int64_t truncZero(Extended value) {
+    return toWide(std::truncl(static_cast<long double>(value)));
+}
+
+Extended fracPart(Extended value) {
+    const auto x = static_cast<long double>(value);
+    if (!std::isfinite(x)) fault(FloatFault::Kind::InvalidOperation);
+    return Extended::fromLongDouble(x - std::truncl(x));
+}
+
+double toDouble(Extended value) {
+    const auto x = static_cast<long double>(value);
+    const auto stored = static_cast<double>(x);
+    if (std::isinf(stored) && std::isfinite(x)) fault(FloatFault::Kind::Overflow);
+    return stored;
+}
+
+void setExtendedPrecision() {
+#if defined(__x86_64__) || defined(__i386__)
+    const fpu_control_t extendedNearestAllMasked = 0x037F;
+    _FPU_SETCW(extendedNearestAllMasked);
+#endif
+}
+
+}  // namespace kladomer
