@@ -1,0 +1,25 @@
+#include "controls/dispatch.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "numbers/numbers.h"
+
+namespace kladomer {
+
+QString applicationTitle() { return QStringLiteral("Кладомер"); }
+
+void dispatch(const Handler& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const FloatFault& fault) {
+        // The arithmetic environment goes back to its start-up state, as after a trap.
+        setExtendedPrecision();
+        QMessageBox box(QMessageBox::Critical, applicationTitle(), QString::fromUtf8(fault.what()),
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    }
+}
+
+}  // namespace kladomer

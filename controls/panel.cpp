@@ -1,0 +1,42 @@
+#include "controls/panel.h"
+
+#include <QPainter>
+
+namespace kladomer {
+
+Panel::Panel(QWidget* parent) : Clickable<QFrame>(parent) {
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::NoFrame);
+}
+
+namespace {
+
+// One bevel ring of the given width: light on top and left, dark on bottom and
+// right for a raised bevel, the other way round for a lowered one.
+void drawBevel(QPainter& painter, QRect rect, int width, bool raised, const QPalette& palette) {
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor topLeft = raised ? light : dark;
+    const QColor bottomRight = raised ? dark : light;
+    for (int i = 0; i < width; ++i) {
+        const QRect r = rect.adjusted(i, i, -i - 1, -i - 1);
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+}  // namespace
+
+void Panel::paintEvent(QPaintEvent* event) {
+    Clickable<QFrame>::paintEvent(event);
+    QPainter painter(this);
+    drawBevel(painter, rect(), kBevelWidth, false, palette());
+    drawBevel(painter, rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth),
+              kBevelWidth, true, palette());
+}
+
+}  // namespace kladomer

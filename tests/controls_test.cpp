@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QTest>
+
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/memo.h"
+#include "controls/panel.h"
+#include "controls/radio_button.h"
+#include "numbers/numbers.h"
+#include "tests/gui_test_main.h"
+
+namespace kladomer {
+namespace {
+
+using kladomer::testing::MessageBoxCatcher;
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(400, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget window;
+};
+
+TEST_F(ControlsTest, AssignTextFiresChangeOnlyOnARealChangeAndInsideTheCall) {
+    Edit edit(&window);
+    QStringList seenInsideHandler;
+    edit.onChange = [&] { seenInsideHandler.append(edit.text()); };
+
+    edit.assignText(QStringLiteral("50"));
+    ASSERT_EQ(seenInsideHandler, QStringList{QStringLiteral("50")});  // ran before returning
+    edit.assignText(QStringLiteral("50"));
+    EXPECT_EQ(seenInsideHandler.size(), 1);
+    edit.assignText(QStringLiteral(" 50"));
+    EXPECT_EQ(seenInsideHandler.size(), 2);
+}
+
+TEST_F(ControlsTest, ClearTextAlwaysFiresChangeOnceEvenWhileHidden) {
+    Edit edit(&window);
+    int changes = 0;
+    edit.onChange = [&] { ++changes; };
+    edit.clearText();
+    EXPECT_EQ(changes, 1);
+    edit.hide();
+    edit.assignText(QStringLiteral("7"));
+    edit.clearText();
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(edit.text().isEmpty());
+}
+
+TEST_F(ControlsTest, TypingFiresChangeForEveryKeystroke) {
+    Edit edit(&window);
+    edit.show();
+    QStringList texts;
+    edit.onChange = [&] { texts.append(edit.text()); };
+    QTest::keyClicks(&edit, QStringLiteral("12"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1")}));
+}
+
+TEST_F(ControlsTest, ChangeHandlerCanWriteOtherFieldsWhichRunTheirOwnHandlers) {
+    Edit first(&window), second(&window);
+    QStringList order;
+    first.onChange = [&] {
+        order.append(QStringLiteral("first"));
+        second.assignText(first.text());
+        order.append(QStringLiteral("first done"));
+    };
+    second.onChange = [&] { order.append(QStringLiteral("second")); };
+    first.assignText(QStringLiteral("3"));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("first"), QStringLiteral("second"),
+                                  QStringLiteral("first done")}));
+}
+
+TEST_F(ControlsTest, ReadOnlyFieldTakesNoTypingButTheProgramCanWrite) {
+    Edit edit(&window);
+    edit.show();
+    int changes = 0;
+    edit.onChange = [&] { ++changes; };
+    edit.setReadOnly(true);
+    QTest::keyClicks(&edit, QStringLiteral("9"));
+    EXPECT_EQ(changes, 0);
+    edit.assignText(QStringLiteral("4"));
+    EXPECT_EQ(edit.text(), QStringLiteral("4"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, MouseClickIntoAnEditFiresItsClick) {
+    Edit edit(&window);
+    edit.show();
+    int clicks = 0;
+    edit.onClick = [&] { ++clicks; };
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, RadioButtonFiresOnlyWhenAClickChecksIt) {
+    RadioButton first(&window), second(&window);
+    first.setText(QStringLiteral("Кирпичная кладка"));
+    second.setText(QStringLiteral("Пиломатериал"));
+    first.setGeometry(0, 0, 257, 33);
+    second.setGeometry(0, 40, 257, 33);
+    first.show();
+    second.show();
+    int firstClicks = 0, secondClicks = 0;
+    first.onClick = [&] { ++firstClicks; };
+    second.onClick = [&] { ++secondClicks; };
+
+    QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(10, 16));
+    EXPECT_EQ(firstClicks, 1);
+    QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(10, 16));  // already checked
+    EXPECT_EQ(firstClicks, 1);
+    EXPECT_TRUE(first.isChecked());
+
+    QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(250, 16));  // right of the caption
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_FALSE(first.isChecked());
+
+    second.uncheck();
+    EXPECT_FALSE(second.isChecked());
+    EXPECT_EQ(secondClicks, 1);
+    QTest::mouseClick(&second, Qt::LeftButton, {},
+                      QPoint(10, 16));  // unchecked again, so the click counts
+    EXPECT_EQ(secondClicks, 2);
+    EXPECT_EQ(firstClicks, 1);
+}
+
+TEST_F(ControlsTest, DisabledButtonIgnoresClicks) {
+    BitBtn button(&window);
+    button.show();
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    button.setEnabled(true);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ClickOnALabelOnAPanelGoesToTheLabelOnly) {
+    Panel panel(&window);
+    panel.setGeometry(0, 0, 300, 200);
+    Label label(&panel);
+    label.setText(QStringLiteral("Надпись"));
+    label.setGeometry(10, 10, 100, 20);
+    Picture picture(&panel);
+    picture.setGeometry(10, 50, 50, 50);
+    panel.show();
+    int panelClicks = 0, labelClicks = 0;
+    panel.onClick = [&] { ++panelClicks; };
+    label.onClick = [&] { ++labelClicks; };
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QTest::mouseClick(&picture, Qt::LeftButton);  // unwired: does nothing, and not the panel
+    EXPECT_EQ(labelClicks, 1);
+    EXPECT_EQ(panelClicks, 0);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(panelClicks, 1);
+}
+
+TEST_F(ControlsTest, LabelAssignTextSizesAnAutoSizedLabelToItsText) {
+    Label label(&window);
+    label.resize(5, 5);
+    label.assignText(QStringLiteral("Ошибка! Повторите ввод!"));
+    EXPECT_GT(label.width(), 5);
+    Label fixed(&window);
+    fixed.setAutoSize(false);
+    fixed.resize(5, 5);
+    fixed.assignText(QStringLiteral("Ошибка! Повторите ввод!"));
+    EXPECT_EQ(fixed.width(), 5);
+}
+
+TEST_F(ControlsTest, ComboBoxStartsWithoutAChoiceAndFiresOnEveryPick) {
+    ComboBox list(&window);
+    list.addItems({QStringLiteral("Цемент М400"), QStringLiteral("Цемент М500")});
+    list.setCurrentIndex(-1);
+    list.show();
+    EXPECT_EQ(list.itemIndex(), -1);
+    EXPECT_TRUE(list.currentText().isEmpty());
+    QList<int> picks;
+    list.onClick = [&] { picks.append(list.itemIndex()); };
+
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);  // keyboard pick
+    list.showPopup();
+    QAbstractItemView* view = list.view();
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(picks, (QList<int>{0, 1}));
+    EXPECT_EQ(list.currentText(), QStringLiteral("Цемент М500"));
+}
+
+TEST_F(ControlsTest, MemoReplacesItsFirstLineAndAppendsLines) {
+    Memo memo(&window);
+    memo.replaceFirstLine(QStringLiteral("первая"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("первая"));
+    memo.appendLine(QStringLiteral("вторая"));
+    memo.replaceFirstLine(QStringLiteral("1"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("1\nвторая"));
+    memo.clearText();
+    memo.appendLine(QStringLiteral("одна"));
+    EXPECT_EQ(memo.lineCount(), 1);
+    EXPECT_EQ(memo.line(0), QStringLiteral("одна"));
+}
+
+TEST_F(ControlsTest, FaultInAHandlerIsReportedOnceAndTheWindowCarriesOn) {
+    BitBtn button(&window);
+    button.show();
+    Edit result(&window);
+    int presses = 0;
+    button.onClick = [&] {
+        ++presses;
+        result.assignText(QStringLiteral("written before the fault"));
+        const Extended zero = 0;
+        result.assignText(QString::number(static_cast<double>(static_cast<long double>(1 / zero))));
+    };
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(catcher.seen().size(), 1);
+    EXPECT_EQ(catcher.seen()[0].title, QStringLiteral("Кладомер"));
+    EXPECT_EQ(catcher.seen()[0].text, QStringLiteral("Floating point division by zero."));
+    EXPECT_EQ(catcher.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(result.text(), QStringLiteral("written before the fault"));
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(catcher.seen().size(), 2);
+}
+
+TEST_F(ControlsTest, FaultInAChangeHandlerUnwindsToTheUserEvent) {
+    BitBtn button(&window);
+    button.show();
+    Edit field(&window);
+    bool afterWrite = false;
+    field.onChange = [] { throw FloatFault(FloatFault::Kind::Overflow); };
+    button.onClick = [&] {
+        field.assignText(QStringLiteral("1"));
+        afterWrite = true;
+    };
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(catcher.seen().size(), 1);
+    EXPECT_EQ(catcher.seen()[0].text, QStringLiteral("Floating point overflow."));
+    EXPECT_FALSE(afterWrite);
+    EXPECT_EQ(field.text(), QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace kladomer

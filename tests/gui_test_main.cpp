@@ -1,0 +1,53 @@
+#include "tests/gui_test_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "numbers/numbers.h"
+
+namespace kladomer::testing {
+namespace {
+
+QList<SeenMessageBox> seenBoxes;
+int catchers = 0;
+
+// Runs inside every modal dialog's event loop, so a dialog never hangs a test.
+void closeModalDialogs() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (catchers > 0 && box) {
+        seenBoxes.append({box->windowTitle(), box->text(), box->icon()});
+        box->done(QMessageBox::Ok);
+        return;
+    }
+    ADD_FAILURE() << "unexpected modal dialog: " << modal->windowTitle().toStdString() << " "
+                  << (box ? box->text().toStdString() : std::string());
+    modal->close();
+}
+
+}  // namespace
+
+MessageBoxCatcher::MessageBoxCatcher() {
+    ++catchers;
+    seenBoxes.clear();
+}
+
+MessageBoxCatcher::~MessageBoxCatcher() { --catchers; }
+
+const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes; }
+
+}  // namespace kladomer::testing
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    kladomer::setExtendedPrecision();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, &kladomer::testing::closeModalDialogs);
+    watchdog.start(20);
+    return RUN_ALL_TESTS();
+}
