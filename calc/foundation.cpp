@@ -1,0 +1,202 @@
+#include "calc/foundation.h"
+
+#include <array>
+#include <cstddef>
+
+#include "numbers/numbers.h"
+
+namespace kladomer {
+
+namespace {
+
+template <typename T, std::size_t N>
+T lookup(const std::array<T, N>& table, int item) {
+    return table.at(static_cast<std::size_t>(item));
+}
+
+// The rules form these sums and products in 32 bits. One that wraps would be
+// shown as a plausible but wrong figure, so it becomes the empty outcome.
+WholeFigure unlessWrapped(std::int32_t wrapped, std::int64_t exact) {
+    if (wrapped != exact) return std::nullopt;
+    return wrapped;
+}
+
+WholeFigure wholeSum(std::int32_t a, std::int32_t b) {
+    return unlessWrapped(wrapAdd(a, b), std::int64_t{a} + b);
+}
+
+WholeFigure wholeDifference(std::int32_t a, std::int32_t b) {
+    return unlessWrapped(wrapSub(a, b), std::int64_t{a} - b);
+}
+
+WholeFigure wholeProduct(std::int32_t a, std::int32_t b) {
+    return unlessWrapped(wrapMul(a, b), std::int64_t{a} * b);
+}
+
+// A rounded real that would not fit a whole-number variable.
+WholeFigure fittingWhole(std::int64_t rounded) {
+    return unlessWrapped(wrapToWhole(rounded), rounded);
+}
+
+}  // namespace
+
+// Design resistance, t/m², by the soil list.
+constexpr std::array<std::optional<std::int32_t>, 23> kSoilResistance{
+    60,  // Щебенистые с песчанным заполнением
+    50,  // Гравийный из обломков кристаллических пород
+    30,  // Гравийный из обломков осадочных пород
+    45,  // Пески крупные плотные
+    35,  // Пески крупные ср. плотности
+    35,  // Пески средней крупности плотные
+    25,  // Пески средней крупности ср. плотности
+    30,  // Пески мелкие маловлажные плотные
+    20,  // Пески мелкие маловлажные ср. плотности
+    25,  // Пески мелкие влажные плотные
+    15,  // Пески мелкие влажные ср. плотности
+    30,  // Супеси плотные
+    20,  // Супеси ср.плотности
+    29,  // Суглинки плотные полутвердые
+    28,  // Суглинки плотные тугопластичные
+    24,  // Суглинки ср. плотности полутвердые
+    22,  // Суглинки ср. плотности тугопластичные
+    57,  // Глины плотные полутвердые
+    52,  // Глины плотные тугопластичные
+    30,  // Глины ср. плотности полутвердые
+    25,  // Глины ср. плотности тугопластичные
+    std::nullopt,  // Пылеватые и рыхлые пески всех типов
+    std::nullopt,  // Суглинки и глины мягкопластичные и текучие
+};
+
+std::optional<std::int32_t> soilResistanceFor(int item) { return lookup(kSoilResistance, item); }
+
+// By the storeys list: один, два, три.
+constexpr std::array<std::int32_t, 3> kSlabLevels{2, 3, 4};
+
+std::int32_t slabLevelsFor(int item) { return lookup(kSlabLevels, item); }
+
+// kg/m³ by the wall material list.
+constexpr std::array<std::int32_t, 8> kWallDensity{
+    1350,  // Кирпич пустотелый
+    1800,  // Кирпич глиняный
+    1900,  // Кирпич силикатный
+    600,   // Пенобетон
+    1200,  // Керамзитобетон
+    2200,  // Бетон
+    2500,  // Железобетон
+    556,   // Дерево
+};
+
+std::int32_t wallDensityFor(int item) { return lookup(kWallDensity, item); }
+
+// kg/m² of one level by the slab type list.
+constexpr std::array<std::int32_t, 13> kSlabLoad{
+    400,  // Ж/б плиты + цементная стяжка
+    405,  // Ж/б плиты + цем. стяжка + утеплитель
+    407,  // Ж/б плиты + цем. стяжка + линолеум
+    418,  // Ж/б плиты + цем. стяжка + кер. плитка
+    410,  // Ж/б плиты + цем. стяжка + паркет
+    334,  // Ж/б плиты + доски по брусу
+    341,  // Ж/б плиты + доски по брусу + линолеум
+    347,  // Ж/б плиты + доски по брусу + ГВЛ + линолеум
+    344,  // Ж/б плиты + доски по брусу+ паркет
+    77,   // Доски по брусу + ГВЛ
+    84,   // Доски по брусу + ГВЛ + линолеум
+    87,   // Доски по брусу + ГВЛ + паркет
+    79,   // Доски по брусу + ГВЛ + утеплитель
+};
+
+std::int32_t slabLoadFor(int item) { return lookup(kSlabLoad, item); }
+
+// kg/m² by the roof type list.
+constexpr std::array<std::int32_t, 7> kRoofLoad{
+    405,  // Ж/б плиты + цементная стяжка + рубероид/гидроизол
+    32,  // Деревянные стропила + обрешетка + листовая сталь
+    65,  // ... + керамочерепица
+    30,  // ... + металлочерепица
+    32,  // ... + битумная черепица
+    28,  // ... + "Ондулин"
+    40,  // ... + рубероид/гидроизол
+};
+
+std::int32_t roofLoadFor(int item) { return lookup(kRoofLoad, item); }
+
+// kg/m² by the region list, I to VI.
+constexpr std::array<std::int32_t, 6> kSnowLoad{80, 120, 180, 240, 320, 400};
+
+std::int32_t snowLoadFor(int item) { return lookup(kSnowLoad, item); }
+
+WholeFigure foundationHeightFor(std::int32_t basementHeight) {
+    // Two steps, the second always taken after the first: a basement below
+    // 120 cm gives 180, not 150.
+    std::int32_t h = basementHeight;
+    if (h < 120) h = 150;
+    if (h >= 120) return wholeSum(h, 30);
+    return h;
+}
+
+WholeFigure wallWeightFor(std::int32_t wallDensity, std::int32_t wallHeight,
+                          std::int32_t wallThickness) {
+    const Extended heightMetres = Extended(wallHeight) / 100;
+    const Extended perSquareMetre = Extended(wallDensity) * heightMetres;
+    const Extended thicknessMetres = Extended(wallThickness) / 100;
+    const Extended weight = perSquareMetre * thicknessMetres;
+    return fittingWhole(roundEven(weight));
+}
+
+WholeFigure slabAllowanceFor(std::int32_t levels) {
+    const WholeFigure slabs = wholeProduct(levels, 200);
+    const WholeFigure gaps = wholeDifference(levels, 1);
+    if (!slabs || !gaps) return std::nullopt;
+    const WholeFigure between = wholeProduct(*gaps, 65);
+    if (!between) return std::nullopt;
+    return wholeSum(*slabs, *between);
+}
+
+WholeFigure areaLoadFor(std::int32_t snowLoad, std::int32_t slabLoadSum,
+                        std::int32_t slabLevelsNeeded, std::int32_t roofLoad) {
+    const WholeFigure allowance = slabAllowanceFor(slabLevelsNeeded);
+    if (!allowance) return std::nullopt;
+    const WholeFigure slabs = wholeSum(slabLoadSum, *allowance);
+    if (!slabs) return std::nullopt;
+    const WholeFigure withSnow = wholeSum(snowLoad, *slabs);
+    if (!withSnow) return std::nullopt;
+    return wholeSum(*withSnow, roofLoad);
+}
+
+WholeFigure lineLoadFor(WallPosition position, std::int32_t spanOne, std::int32_t spanTwo,
+                        std::int32_t areaLoad) {
+    if (position == WallPosition::Inner) {
+        // Half of each span in metres. Their sum can land a hair off the exact
+        // value (1.6 + 2.1 falls just below 3.7), which decides some ties.
+        const Extended halfOne = Extended(spanOne) / 200;
+        const Extended halfTwo = Extended(spanTwo) / 200;
+        const Extended carried = halfOne + halfTwo;
+        return fittingWhole(roundEven(carried * areaLoad));
+    }
+    const WholeFigure perCentimetre = wholeProduct(areaLoad, spanOne);
+    if (!perCentimetre) return std::nullopt;
+    return fittingWhole(roundEven(Extended(*perCentimetre) / 200));
+}
+
+WholeFigure foundationWidthFor(std::int32_t wallWeight, std::int32_t lineLoad,
+                               std::int32_t soilResistance, std::int32_t foundationHeight,
+                               std::int32_t wallThickness) {
+    const Extended wallTonnes = Extended(wallWeight) / 1000;
+    const Extended lineTonnes = Extended(lineLoad) / 1000;
+    const Extended load = wallTonnes + lineTonnes;
+
+    // The foundation's own depth takes from what the soil bears.
+    const WholeFigure twiceHeight = wholeProduct(2, foundationHeight);
+    if (!twiceHeight) return std::nullopt;
+    const Extended depthShare = Extended(*twiceHeight) / 100;
+    const Extended bearing = Extended(soilResistance) - depthShare;
+
+    Extended width = load / bearing;
+    width = width * 100;
+    const WholeFigure rounded = fittingWhole(roundEven(width));
+    if (!rounded) return std::nullopt;
+    // A negative bearing gives a negative width; the wall itself is the floor.
+    return *rounded < wallThickness ? wallThickness : *rounded;
+}
+
+}  // namespace kladomer
