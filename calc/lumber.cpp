@@ -1,0 +1,54 @@
+#include "calc/lumber.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace kladomer {
+
+double pieceVolume(double thickness, double width, double length) {
+    return toDouble(((Extended(thickness) / 1000) * (Extended(width) / 1000)) * length);
+}
+
+Extended volumeFromCount(double count, double pieceVolume) { return Extended(count) * pieceVolume; }
+
+Extended countFromVolume(double volume, double pieceVolume) {
+    return Extended(volume) / pieceVolume;
+}
+
+Extended piecesPerCubicMetre(double pieceVolume) { return Extended(1) / pieceVolume; }
+
+std::string threeDecimalText(Extended value) {
+    const std::int64_t whole = truncZero(value);
+    const Extended fraction = fracPart(value);
+    // The leading zeros of the decimals, each test on its own product of the
+    // same fraction.
+    std::string zeros;
+    if (truncZero(fraction * 10) == 0) zeros = "0";
+    if (truncZero(fraction * 100) == 0) zeros = "00";
+    const std::int64_t decimals = truncZero(fraction * 1000);  // -999..999, sign of value
+
+    // One minus sign in front: the whole part carries it, or, for -1 < value
+    // < 0, the decimals do. A value that truncates to zero shows no sign.
+    std::string text = whole == 0 && decimals < 0 ? "-" : "";
+    text += wholeToText(whole);
+    text += '.';
+    if (decimals == 0) {
+        text += "000";
+    } else {
+        text += zeros;
+        text += wholeToText(decimals < 0 ? -decimals : decimals);
+    }
+    return text;
+}
+
+LumberTexts lumberFromCount(double count, double pieceVolume) {
+    std::string volume = threeDecimalText(volumeFromCount(count, pieceVolume));
+    return {std::move(volume), threeDecimalText(piecesPerCubicMetre(pieceVolume))};
+}
+
+LumberTexts lumberFromVolume(double volume, double pieceVolume) {
+    std::string count = threeDecimalText(countFromVolume(volume, pieceVolume));
+    return {std::move(count), threeDecimalText(piecesPerCubicMetre(pieceVolume))};
+}
+
+}  // namespace kladomer
