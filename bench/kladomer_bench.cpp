@@ -1,0 +1,466 @@
+// Start-up and memory benchmark: the product against a minimal Qt window, under one platform.
+//
+// Each program is started several times, alternately, with the frame probe preloaded. A run's
+// start-up time runs from just before the process is spawned to the moment the probe sees the
+// first frame painted; its memory is the peak resident set the probe reads once the window has
+// settled. Medians and the product-to-reference ratios are printed. How and why: README.md.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The descriptor number the probe writes to inside the benchmarked program.
+constexpr int kChildReportFd = 20;
+
+struct Options {
+    int runs = 11;
+    int warmups = 1;
+    int settleMs = 500;
+    int timeoutMs = 30000;
+    std::string platform = "xcb";
+    std::string screen = "1920x1080x24";
+    std::string display;  // An existing X display to use instead of a private Xvfb.
+    std::string product = KLADOMER_BENCH_PRODUCT;
+    std::string reference = KLADOMER_BENCH_REFERENCE;
+    std::string probe = KLADOMER_BENCH_PROBE;
+    double budget = 1.3;
+    bool check = false;
+    bool verbose = false;
+};
+
+struct Sample {
+    double frameMs = 0;
+    double peakMiB = 0;
+    double maxRssMiB = 0;  // From wait4(); includes the driver's pages from before exec.
+};
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "kladomer_bench: %s\n", message.c_str());
+    std::exit(2);
+}
+
+std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+class FileActions {
+public:
+    FileActions() { posix_spawn_file_actions_init(&actions_); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_{};
+};
+
+// The driver's environment with `overrides` (NAME=value) replacing any same-named entries.
+std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const std::string_view name = text.substr(0, text.find('='));
+        const bool replaced = std::any_of(overrides.begin(), overrides.end(), [&](const auto& o) {
+            return std::string_view(o).substr(0, o.find('=')) == name;
+        });
+        if (!replaced) {
+            result.emplace_back(text);
+        }
+    }
+    result.insert(result.end(), overrides.begin(), overrides.end());
+    return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (auto& s : strings) {
+        result.push_back(s.data());
+    }
+    result.push_back(nullptr);
+    return result;
+}
+
+// Reads what is available on `fd` into `buffer` until `done` says enough, end of file, or
+// the deadline. Returns false on timeout.
+template <typename Done>
+bool readUntil(int fd, std::string& buffer, long long deadlineNs, Done done) {
+    char chunk[512];
+    while (!done(buffer)) {
+        const long long leftMs = (deadlineNs - monotonicNs()) / 1000000;
+        if (leftMs <= 0) {
+            return false;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(std::min(leftMs, 1000LL)));
+        if (ready < 0 && errno != EINTR) {
+            fail(errnoText("poll"));
+        }
+        if (ready <= 0) {
+            continue;
+        }
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno != EINTR) {
+            fail(errnoText("read"));
+        }
+        if (got == 0) {
+            return true;
+        }
+        if (got > 0) {
+            buffer.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+    return true;
+}
+
+std::optional<long long> field(const std::string& text, const char* key) {
+    const std::string prefix = std::string(key) + ' ';
+    std::size_t at = 0;
+    while ((at = text.find(prefix, at)) != std::string::npos) {
+        if (at == 0 || text[at - 1] == '\n') {
+            return std::strtoll(text.c_str() + at + prefix.size(), nullptr, 10);
+        }
+        at += prefix.size();
+    }
+    return std::nullopt;
+}
+
+std::string readAllFrom(int fd) {
+    std::string text;
+    char chunk[4096];
+    ::lseek(fd, 0, SEEK_SET);
+    ssize_t got = 0;
+    while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+// A private X server for the whole benchmark, so every run meets the same, idle display.
+class PrivateXServer {
+public:
+    explicit PrivateXServer(const std::string& screen) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) {
+            fail(errnoText("pipe2"));
+        }
+        const int childFd = kChildReportFd;
+        FileActions actions;
+        posix_spawn_file_actions_adddup2(actions.get(), fds[1], childFd);
+        posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(childFd),
+                                         "-screen",   "0",          screen,
+                                         "-nolisten", "tcp",        "-noreset"};
+        auto argv = pointers(args);
+        const int error = posix_spawnp(&pid_, "Xvfb", actions.get(), nullptr, argv.data(), environ);
+        ::close(fds[1]);
+        if (error != 0) {
+            ::close(fds[0]);
+            pid_ = -1;
+            return;
+        }
+        std::string text;
+        const bool inTime = readUntil(fds[0], text, monotonicNs() + 15000000000LL,
+                                      [](const std::string& t) { return t.find('\n') != t.npos; });
+        ::close(fds[0]);
+        if (!inTime || text.find('\n') == std::string::npos) {
+            stop();
+            fail("Xvfb did not report a display");
+        }
+        display_ = ":" + text.substr(0, text.find('\n'));
+    }
+    ~PrivateXServer() { stop(); }
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    const std::string& display() const { return display_; }
+
+private:
+    void stop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+    }
+
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+Sample runOnce(const Options& options, const std::string& program,
+               const std::vector<std::string>& baseEnvironment) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        fail(errnoText("pipe2"));
+    }
+    if (fds[1] == kChildReportFd || fds[0] == kChildReportFd) {
+        fail("descriptor clash with the report descriptor");
+    }
+    // The program's messages are kept aside and shown only if the run goes wrong.
+    const int errors = ::memfd_create("kladomer_bench_stderr", MFD_CLOEXEC);
+    if (errors < 0) {
+        fail(errnoText("memfd_create"));
+    }
+    FileActions actions;
+    posix_spawn_file_actions_adddup2(actions.get(), fds[1], kChildReportFd);
+    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(actions.get(), errors, 1);
+    posix_spawn_file_actions_adddup2(actions.get(), errors, 2);
+
+    std::vector<std::string> environment = baseEnvironment;
+    auto envp = pointers(environment);
+    std::vector<std::string> args = {program};
+    auto argv = pointers(args);
+
+    pid_t pid = -1;
+    const long long startNs = monotonicNs();
+    const int error =
+        posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), envp.data());
+    ::close(fds[1]);
+    if (error != 0) {
+        errno = error;
+        fail(errnoText(("cannot start " + program).c_str()));
+    }
+
+    std::string text;
+    const bool inTime = readUntil(fds[0], text, startNs + options.timeoutMs * 1000000LL,
+                                  [](const std::string& t) { return field(t, "peak_kb"); });
+    ::close(fds[0]);
+    if (!inTime) {
+        ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    const std::string messages = readAllFrom(errors);
+    ::close(errors);
+
+    const auto frameNs = field(text, "frame_ns");
+    const auto peakKb = field(text, "peak_kb");
+    if (!inTime || !frameNs || !peakKb || *peakKb <= 0) {
+        std::fprintf(stderr, "%s", messages.c_str());
+        fail(program +
+             (inTime ? ": ended without showing a frame (status " + std::to_string(status) + ")"
+                     : ": no frame within the time limit"));
+    }
+    if (options.verbose && !messages.empty()) {
+        std::fprintf(stderr, "%s", messages.c_str());
+    }
+    Sample sample;
+    sample.frameMs = static_cast<double>(*frameNs - startNs) / 1e6;
+    sample.peakMiB = static_cast<double>(*peakKb) / 1024.0;
+    sample.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return sample;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct Summary {
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+Summary summarise(const std::vector<Sample>& samples, double Sample::*member) {
+    std::vector<double> values;
+    for (const auto& s : samples) {
+        values.push_back(s.*member);
+    }
+    return {median(values), *std::min_element(values.begin(), values.end()),
+            *std::max_element(values.begin(), values.end())};
+}
+
+void usage() {
+    std::printf(
+        "usage: kladomer_bench [options]\n"
+        "  --runs N          measured runs of each program (default 11)\n"
+        "  --warmups N       unmeasured runs of each first (default 1)\n"
+        "  --platform NAME   xcb (a private Xvfb, the default) or offscreen\n"
+        "  --display :N      with xcb, use this X server instead of a private Xvfb\n"
+        "  --screen WxHxD    the private Xvfb's screen (default 1920x1080x24)\n"
+        "  --settle-ms N     wait after the first frame before reading the peak (default 500)\n"
+        "  --product PATH    the program measured (default: the built kladomer)\n"
+        "  --reference PATH  the program compared with (default: the built minimal_window)\n"
+        "  --probe PATH      the preloaded frame probe\n"
+        "  --check           exit with 1 when a ratio is over the budget of 1.3\n"
+        "  --verbose         print every run and the programs' messages\n");
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    auto value = [&](int& i) -> std::string {
+        if (i + 1 >= argc) {
+            fail(std::string(argv[i]) + " needs a value");
+        }
+        return argv[++i];
+    };
+    auto number = [&](int& i, int low, int high) {
+        const std::string text = value(i);
+        char* end = nullptr;
+        const long n = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || n < low || n > high) {
+            fail(std::string(argv[i - 1]) + ": not a number in " + std::to_string(low) + ".." +
+                 std::to_string(high));
+        }
+        return static_cast<int>(n);
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--runs") {
+            options.runs = number(i, 1, 1000);
+        } else if (arg == "--warmups") {
+            options.warmups = number(i, 0, 100);
+        } else if (arg == "--platform") {
+            options.platform = value(i);
+            if (options.platform != "xcb" && options.platform != "offscreen") {
+                fail("--platform: xcb or offscreen");
+            }
+        } else if (arg == "--display") {
+            options.display = value(i);
+        } else if (arg == "--screen") {
+            options.screen = value(i);
+        } else if (arg == "--settle-ms") {
+            options.settleMs = number(i, 0, 60000);
+        } else if (arg == "--product") {
+            options.product = value(i);
+        } else if (arg == "--reference") {
+            options.reference = value(i);
+        } else if (arg == "--probe") {
+            options.probe = value(i);
+        } else if (arg == "--check") {
+            options.check = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            usage();
+            std::exit(0);
+        } else {
+            usage();
+            fail("unknown option " + std::string(arg));
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = parse(argc, argv);
+    for (const auto* path : {&options.product, &options.reference, &options.probe}) {
+        if (::access(path->c_str(), R_OK) != 0) {
+            fail(errnoText(path->c_str()));
+        }
+    }
+
+    std::optional<PrivateXServer> server;
+    std::string platformText;
+    std::vector<std::string> overrides = {
+        "LD_PRELOAD=" + options.probe,
+        "KLADOMER_BENCH_REPORT_FD=" + std::to_string(kChildReportFd),
+        "KLADOMER_BENCH_SETTLE_MS=" + std::to_string(options.settleMs),
+    };
+    if (options.platform == "xcb" && options.display.empty()) {
+        server.emplace(options.screen);
+        if (!server->started()) {
+            std::fprintf(stderr, "kladomer_bench: Xvfb not found, falling back to offscreen\n");
+            server.reset();
+            options.platform = "offscreen";
+        } else {
+            options.display = server->display();
+            platformText = "xcb on a private Xvfb " + options.display + ", " + options.screen;
+        }
+    } else if (options.platform == "xcb") {
+        platformText = "xcb on the X server " + options.display;
+    }
+    if (options.platform == "offscreen") {
+        platformText = "offscreen";
+    } else {
+        overrides.push_back("DISPLAY=" + options.display);
+    }
+    overrides.push_back("QT_QPA_PLATFORM=" + options.platform);
+    // Nothing inherited should steer one program differently from the other.
+    const std::vector<std::string> environment = environmentWith(overrides);
+
+    std::printf("Start-up to the first painted frame and peak memory\n");
+    std::printf("platform: %s; %d runs of each after %d warm-up, alternating; settle %d ms\n",
+                platformText.c_str(), options.runs, options.warmups, options.settleMs);
+    std::printf("reference: %s\nproduct:   %s\n\n", options.reference.c_str(),
+                options.product.c_str());
+    std::fflush(stdout);
+
+    for (int i = 0; i < options.warmups; ++i) {
+        runOnce(options, options.reference, environment);
+        runOnce(options, options.product, environment);
+    }
+    std::vector<Sample> reference;
+    std::vector<Sample> product;
+    for (int i = 0; i < options.runs; ++i) {
+        // Alternate who goes first, so a slow drift of the machine favours neither.
+        const bool referenceFirst = i % 2 == 0;
+        for (int k = 0; k < 2; ++k) {
+            const bool isReference = (k == 0) == referenceFirst;
+            const Sample s =
+                runOnce(options, isReference ? options.reference : options.product, environment);
+            (isReference ? reference : product).push_back(s);
+            if (options.verbose) {
+                std::printf("run %d %-9s frame %8.1f ms  peak %7.1f MiB  (ru_maxrss %7.1f MiB)\n",
+                            i + 1, isReference ? "reference" : "product", s.frameMs, s.peakMiB,
+                            s.maxRssMiB);
+            }
+        }
+    }
+    if (options.verbose) {
+        std::printf("\n");
+    }
+
+    const Summary refFrame = summarise(reference, &Sample::frameMs);
+    const Summary proFrame = summarise(product, &Sample::frameMs);
+    const Summary refPeak = summarise(reference, &Sample::peakMiB);
+    const Summary proPeak = summarise(product, &Sample::peakMiB);
+    std::printf("%-16s %27s   %27s\n", "", "first frame, ms", "peak resident, MiB");
+    std::printf("%-16s %9s %8s %8s   %9s %8s %8s\n", "", "median", "min", "max", "median", "min",
+                "max");
+    std::printf("%-16s %9.1f %8.1f %8.1f   %9.1f %8.1f %8.1f\n", "minimal window", refFrame.median,
+                refFrame.min, refFrame.max, refPeak.median, refPeak.min, refPeak.max);
+    std::printf("%-16s %9.1f %8.1f %8.1f   %9.1f %8.1f %8.1f\n", "kladomer", proFrame.median,
+                proFrame.min, proFrame.max, proPeak.median, proPeak.min, proPeak.max);
+    const double frameRatio = proFrame.median / refFrame.median;
+    const double peakRatio = proPeak.median / refPeak.median;
+    std::printf("%-16s %9.2fx %26s %9.2fx\n", "ratio (medians)", frameRatio, "", peakRatio);
+    const bool frameOk = frameRatio <= options.budget;
+    const bool peakOk = peakRatio <= options.budget;
+    std::printf("budget %.1fx: start-up %s, memory %s\n", options.budget,
+                frameOk ? "within" : "OVER", peakOk ? "within" : "OVER");
+    return options.check && !(frameOk && peakOk) ? 1 : 0;
+}
