@@ -23,8 +23,9 @@ Extended countFromVolume(double volume, double pieceVolume);
 Extended piecesPerCubicMetre(double pieceVolume);
 
 // The value truncated toward zero to three decimals and written with exactly
-// three of them: 2.5 → "2.500", 0.0625 → "0.062", -2.5 → "-2.500". The whole
-// part is written in full however large; beyond the 64-bit range, or for an
+// three of them: 2.5 → "2.500", 0.0625 → "0.062", -2.5 → "-2.500" (one minus
+// sign, none when nothing but zeros is left, as for -0.0004). The whole part
+// is written in full however large; beyond the 64-bit range, or for an
 // infinity or NaN, it is an invalid-operation fault.
 std::string threeDecimalText(Extended value);
 

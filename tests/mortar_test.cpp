@@ -248,8 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CementConversion, TwoStepsAreNotExactlyFiveSixths) {
-    EXPECT_EQ(cementLitres(9), 8);  // 9 × 5 / 6 is 7.5
-    EXPECT_EQ(cementLitres(15), 12);
+    // K × 5 / 6 is a half for these; K / 120 rounds first, so × 100 lands a
+    // hair below or above it instead of on it.
+    EXPECT_EQ(cementLitres(141), 117);  // 117.5 would go to 118
+    EXPECT_EQ(cementLitres(243), 203);  // 202.5 would go to 202
+    EXPECT_EQ(cementLitres(9), 8);
+    EXPECT_EQ(cementLitres(15), 12);  // exactly 12.5
     EXPECT_EQ(cementLitres(50), 42);
     EXPECT_EQ(cementLitres(kWholeMax), 1789569706);
 }
