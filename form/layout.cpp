@@ -1,0 +1,73 @@
+// FormResize: the minimum size and the placement of everything the window
+// centres. Sizes never change here, only positions.
+#include <algorithm>
+
+#include "form/unit1.h"
+#include "numbers/numbers.h"
+#include "ui_unit1.h"
+
+namespace kladomer {
+
+namespace {
+
+// Half the window's size plus a constant; an odd size goes to the even neighbour.
+int half(int size, int offset) {
+    return static_cast<int>(roundEven(Extended(size) / Extended(2) + Extended(offset)));
+}
+
+}  // namespace
+
+void TForm1::setOuterSize(int width, int height) {
+    // The rules speak of the outer size, frame and caption included.
+    const QRect frame = frameGeometry();
+    resize(width - (frame.width() - this->width()), height - (frame.height() - this->height()));
+}
+
+void TForm1::FormResize() {
+    const QRect frame = frameGeometry();
+    setMinimumSize(kMinWidth - (frame.width() - width()), kMinHeight - (frame.height() - height()));
+    if (frameGeometry().width() < kMinWidth) setOuterSize(kMinWidth, frameGeometry().height());
+    if (frameGeometry().height() < kMinHeight) setOuterSize(frameGeometry().width(), kMinHeight);
+
+    // A top-level window gets a new size when the window system grants it,
+    // which may come after this returns: lay out for the size just asked for,
+    // so the run that the granted size triggers gives the same places.
+    const int W = std::max(static_cast<int>(frameGeometry().width()), kMinWidth);
+    const int H = std::max(static_cast<int>(frameGeometry().height()), kMinHeight);
+
+    ui->Image1->move(half(W, -539), ui->Image1->y());
+    ui->Image2->move(half(W, -608), ui->Image2->y());
+    ui->Memo1->move(half(W, -369), ui->Memo1->y());
+    for (QWidget* panel : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4}) {
+        panel->move(half(W, -305), panel->y());
+    }
+    ui->Panel5->move(ui->Image1->x() + 334, ui->Panel5->y());
+    for (QWidget* choice : {ui->RadioButton1, ui->RadioButton2}) {
+        choice->move(half(W, -297), choice->y());
+    }
+    for (QWidget* choice : {ui->RadioButton3, ui->RadioButton4}) {
+        choice->move(half(W, 40), choice->y());
+    }
+    // The title's box is 462 wide with its text centred in it.
+    ui->Label1->move(half(W, -231), 0);
+
+    ui->Image1->move(ui->Image1->x(), half(H, -342));
+    ui->Image2->move(ui->Image2->x(), half(H, -342));
+    ui->Panel5->move(ui->Panel5->x(), ui->Image1->y() + 70);
+    ui->Memo1->move(ui->Memo1->x(), half(H, -190));
+    for (QWidget* panel : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4}) {
+        panel->move(panel->x(), half(H, -312));
+    }
+    for (QWidget* choice : {ui->RadioButton1, ui->RadioButton4}) {
+        choice->move(choice->x(), half(H, 10));
+    }
+    for (QWidget* choice : {ui->RadioButton2, ui->RadioButton3}) {
+        choice->move(choice->x(), half(H, 66));
+    }
+
+    // The about button sits in the background picture's top right corner.
+    ui->SpeedButton1->move(ui->SpeedButton1->x(), ui->Image1->y());
+    ui->SpeedButton1->move(ui->Image1->x() + ui->Image1->width() - 26, ui->SpeedButton1->y());
+}
+
+}  // namespace kladomer

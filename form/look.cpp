@@ -1,0 +1,70 @@
+#include "form/look.h"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+#include "controls/edit.h"
+#include "controls/label.h"
+
+// Resources of a static library must be registered by hand, from outside any namespace.
+static void initAssetResources() { Q_INIT_RESOURCE(assets); }
+
+namespace kladomer {
+
+void registerBundledFonts() {
+    static const bool registered = [] {
+        initAssetResources();
+        // Only the faces the window uses: Tahoma for the MS Sans Serif of the
+        // design, Liberation Sans for Arial, DejaVu Sans for Verdana and Old
+        // Standard Italic for the script face of the about title.
+        for (const char* file :
+             {":/fonts/Tahoma.ttf", ":/fonts/Tahoma-Bold.ttf",
+              ":/fonts/LiberationSans-BoldItalic.ttf", ":/fonts/DejaVuSans.ttf",
+              ":/fonts/DejaVuSans-BoldOblique.ttf", ":/fonts/OldStandard-Italic.ttf"}) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+// Designer files know point sizes only; the window's sizes are character
+// heights in pixels, so they travel as a dynamic property.
+void applyPixelSize(QWidget* widget) {
+    const QVariant size = widget->property("fontPixelSize");
+    if (!size.isValid()) return;
+    QFont font = widget->font();
+    font.setPixelSize(size.toInt());
+    widget->setFont(font);
+}
+
+const QColor kNavy(0, 0, 128);
+
+}  // namespace
+
+void applyLook(QWidget* window) {
+    applyPixelSize(window);
+    // Parents come before their children here, so inherited sizes are settled first.
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) applyPixelSize(widget);
+
+    for (LabeledEdit* edit : window->findChildren<LabeledEdit*>()) {
+        QLabel* caption = edit->editLabel();
+        QFont font = window->font();
+        font.setBold(true);
+        font.setPixelSize(13);
+        caption->setFont(font);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, kNavy);
+        caption->setPalette(palette);
+        // Re-placed for the new height of the caption.
+        edit->setCaption(edit->caption());
+    }
+    for (Label* label : window->findChildren<Label*>()) {
+        if (label->autoSize()) label->adjustSize();
+    }
+}
+
+}  // namespace kladomer
