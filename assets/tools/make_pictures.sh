@@ -1,0 +1,101 @@
+#!/bin/bash
+# Regenerates every picture in assets/ from the scripts beside this one.
+#
+#   assets/tools/make_pictures.sh [map] [background] [about] [glyph]
+#
+# With no arguments all four are made.  Debian packages that are missing are
+# installed with apt-get (through sudo when not root).  The same inputs give
+# byte-identical files: fixed seeds, fixed thread counts, and no metadata or
+# timestamps in the outputs.
+#
+# The map's zones are derived from the settlement table
+# ../shared/data/snow_regions_points.csv beside the repository (or the file
+# named by SNOW_POINTS); without it the committed outlines in
+# assets/tools/map/ are used as they are.
+set -euo pipefail
+
+tools=$(cd "$(dirname "$0")" && pwd)
+assets=$(dirname "$tools")
+repo=$(dirname "$assets")
+points=${SNOW_POINTS:-$repo/../shared/data/snow_regions_points.csv}
+
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(map background about glyph)
+want() { local t; for t in "${targets[@]}"; do [ "$t" = "$1" ] && return 0; done; return 1; }
+
+# ---------------------------------------------------------------- packages
+packages=(imagemagick python3 python3-numpy)
+want map && packages+=(gmt gmt-dcw gmt-gshhg-low ghostscript)
+{ want background || want about; } && packages+=(blender)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "make_pictures: installing ${missing[*]}" >&2
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    if "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"; then
+      break
+    fi
+    [ "$attempt" -eq 10 ] && { echo "make_pictures: apt-get failed" >&2; exit 1; }
+    echo "make_pictures: apt-get failed (locked?), retrying in 30 s" >&2
+    sleep 30
+  done
+fi
+
+export MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1 LC_ALL=C.UTF-8 TZ=UTC SOURCE_DATE_EPOCH=0
+py=/usr/bin/python3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+jpeg() {   # src dst WxH: resample, strip all metadata, write a baseline JPEG
+  convert "$1" -colorspace sRGB -filter Lanczos -resize "$3!" -strip \
+    +set date:create +set date:modify -quality 90 -sampling-factor 2x2 \
+    -interlace none "$2"
+}
+
+# ---------------------------------------------------------------- map
+if want map; then
+  if [ -f "$points" ]; then
+    echo "make_pictures: deriving snow-region zones from $points" >&2
+    (
+      cd "$work"
+      export GMT_USERDIR="$work" GMT_TMPDIR="$work"
+      gmt coast -ERU -M > russia.txt
+      gmt grdmask russia.txt -R19/192/40/83 -I0.1 -N0/1/1 -Grussia.nc
+      gmt grd2xyz russia.nc -bo3f > russia.bin
+      "$py" "$tools/derive_zones.py" "$points" russia.bin "$tools/map"
+    )
+  else
+    echo "make_pictures: $points not found, using the committed zone outlines" >&2
+  fi
+  echo "make_pictures: drawing the map" >&2
+  "$tools/make_map.sh" "$assets/region_map.jpg"
+fi
+
+# ---------------------------------------------------------------- renders
+render() {   # mode out.png scale samples
+  blender -b --factory-startup -noaudio --python "$tools/scene.py" -- "$@" \
+    > "$work/blender.log" 2>&1 || { tail -40 "$work/blender.log" >&2; exit 1; }
+}
+if want background; then
+  echo "make_pictures: rendering the background (Blender, Cycles on the CPU)" >&2
+  render background "$work/background.png" 2 40
+  jpeg "$work/background.png" "$assets/background.jpg" 1072x680
+fi
+if want about; then
+  echo "make_pictures: rendering the about picture" >&2
+  render about "$work/about.png" 4 48
+  jpeg "$work/about.png" "$assets/about.jpg" 105x160
+fi
+
+# ---------------------------------------------------------------- glyph
+if want glyph; then
+  echo "make_pictures: drawing the glyph" >&2
+  "$py" "$tools/make_glyph.py" "$assets/info.png" 20
+  "$py" "$tools/make_glyph.py" "$assets/info@2x.png" 40
+fi
+
+echo "make_pictures: done" >&2
