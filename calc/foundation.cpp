@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "calc/whole_steps.h"
 #include "numbers/numbers.h"
 
 namespace kladomer {
@@ -12,30 +13,6 @@ namespace {
 template <typename T, std::size_t N>
 T lookup(const std::array<T, N>& table, int item) {
     return table.at(static_cast<std::size_t>(item));
-}
-
-// The rules form these sums and products in 32 bits. One that wraps would be
-// shown as a plausible but wrong figure, so it becomes the empty outcome.
-WholeFigure unlessWrapped(std::int32_t wrapped, std::int64_t exact) {
-    if (wrapped != exact) return std::nullopt;
-    return wrapped;
-}
-
-WholeFigure wholeSum(std::int32_t a, std::int32_t b) {
-    return unlessWrapped(wrapAdd(a, b), std::int64_t{a} + b);
-}
-
-WholeFigure wholeDifference(std::int32_t a, std::int32_t b) {
-    return unlessWrapped(wrapSub(a, b), std::int64_t{a} - b);
-}
-
-WholeFigure wholeProduct(std::int32_t a, std::int32_t b) {
-    return unlessWrapped(wrapMul(a, b), std::int64_t{a} * b);
-}
-
-// A rounded real that would not fit a whole-number variable.
-WholeFigure fittingWhole(std::int64_t rounded) {
-    return unlessWrapped(wrapToWhole(rounded), rounded);
 }
 
 }  // namespace
@@ -130,8 +107,9 @@ WholeFigure foundationHeightFor(std::int32_t basementHeight) {
     // 120 cm gives 180, not 150.
     std::int32_t h = basementHeight;
     if (h < 120) h = 150;
-    if (h >= 120) return wholeSum(h, 30);
-    return h;
+    WholeSteps w;
+    if (h >= 120) h = w.add(h, 30);
+    return w.result(h);
 }
 
 WholeFigure wallWeightFor(std::int32_t wallDensity, std::int32_t wallHeight,
@@ -140,27 +118,32 @@ WholeFigure wallWeightFor(std::int32_t wallDensity, std::int32_t wallHeight,
     const Extended perSquareMetre = Extended(wallDensity) * heightMetres;
     const Extended thicknessMetres = Extended(wallThickness) / 100;
     const Extended weight = perSquareMetre * thicknessMetres;
-    return fittingWhole(roundEven(weight));
+    WholeSteps w;
+    const std::int32_t rounded = w.round(weight);
+    return w.result(rounded);
 }
 
+namespace {
+
+std::int32_t slabAllowance(WholeSteps& w, std::int32_t levels) {
+    const std::int32_t slabs = w.mul(levels, 200);
+    return w.add(slabs, w.mul(w.sub(levels, 1), 65));
+}
+
+}  // namespace
+
 WholeFigure slabAllowanceFor(std::int32_t levels) {
-    const WholeFigure slabs = wholeProduct(levels, 200);
-    const WholeFigure gaps = wholeDifference(levels, 1);
-    if (!slabs || !gaps) return std::nullopt;
-    const WholeFigure between = wholeProduct(*gaps, 65);
-    if (!between) return std::nullopt;
-    return wholeSum(*slabs, *between);
+    WholeSteps w;
+    const std::int32_t allowance = slabAllowance(w, levels);
+    return w.result(allowance);
 }
 
 WholeFigure areaLoadFor(std::int32_t snowLoad, std::int32_t slabLoadSum,
                         std::int32_t slabLevelsNeeded, std::int32_t roofLoad) {
-    const WholeFigure allowance = slabAllowanceFor(slabLevelsNeeded);
-    if (!allowance) return std::nullopt;
-    const WholeFigure slabs = wholeSum(slabLoadSum, *allowance);
-    if (!slabs) return std::nullopt;
-    const WholeFigure withSnow = wholeSum(snowLoad, *slabs);
-    if (!withSnow) return std::nullopt;
-    return wholeSum(*withSnow, roofLoad);
+    WholeSteps w;
+    const std::int32_t slabs = w.add(slabLoadSum, slabAllowance(w, slabLevelsNeeded));
+    const std::int32_t areaLoad = w.add(w.add(snowLoad, slabs), roofLoad);
+    return w.result(areaLoad);
 }
 
 WholeFigure lineLoadFor(WallPosition position, std::int32_t spanOne, std::int32_t spanTwo,
@@ -171,11 +154,14 @@ WholeFigure lineLoadFor(WallPosition position, std::int32_t spanOne, std::int32_
         const Extended halfOne = Extended(spanOne) / 200;
         const Extended halfTwo = Extended(spanTwo) / 200;
         const Extended carried = halfOne + halfTwo;
-        return fittingWhole(roundEven(carried * areaLoad));
+        WholeSteps w;
+        const std::int32_t lineLoad = w.round(carried * areaLoad);
+        return w.result(lineLoad);
     }
-    const WholeFigure perCentimetre = wholeProduct(areaLoad, spanOne);
-    if (!perCentimetre) return std::nullopt;
-    return fittingWhole(roundEven(Extended(*perCentimetre) / 200));
+    WholeSteps w;
+    const std::int32_t perCentimetre = w.mul(areaLoad, spanOne);
+    const std::int32_t lineLoad = w.round(Extended(perCentimetre) / 200);
+    return w.result(lineLoad);
 }
 
 WholeFigure foundationWidthFor(std::int32_t wallWeight, std::int32_t lineLoad,
@@ -186,17 +172,18 @@ WholeFigure foundationWidthFor(std::int32_t wallWeight, std::int32_t lineLoad,
     const Extended load = wallTonnes + lineTonnes;
 
     // The foundation's own depth takes from what the soil bears.
-    const WholeFigure twiceHeight = wholeProduct(2, foundationHeight);
-    if (!twiceHeight) return std::nullopt;
-    const Extended depthShare = Extended(*twiceHeight) / 100;
+    WholeSteps w;
+    const std::int32_t twiceHeight = w.mul(2, foundationHeight);
+    // Stop here rather than divide by a bearing made of a wrapped depth.
+    if (w.tooLarge()) return std::nullopt;
+    const Extended depthShare = Extended(twiceHeight) / 100;
     const Extended bearing = Extended(soilResistance) - depthShare;
 
     Extended width = load / bearing;
     width = width * 100;
-    const WholeFigure rounded = fittingWhole(roundEven(width));
-    if (!rounded) return std::nullopt;
+    const std::int32_t rounded = w.round(width);
     // A negative bearing gives a negative width; the wall itself is the floor.
-    return *rounded < wallThickness ? wallThickness : *rounded;
+    return w.result(rounded < wallThickness ? wallThickness : rounded);
 }
 
 }  // namespace kladomer
