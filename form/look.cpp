@@ -31,12 +31,18 @@ void registerBundledFonts() {
 namespace {
 
 // Designer files know point sizes only; the window's sizes are character
-// heights in pixels, so they travel as a dynamic property.
+// heights in pixels, so they travel as a dynamic property, and so do the
+// spacings that set the numbered headings over their controls.
 void applyPixelSize(QWidget* widget) {
     const QVariant size = widget->property("fontPixelSize");
     if (!size.isValid()) return;
     QFont font = widget->font();
     font.setPixelSize(size.toInt());
+    const QVariant wordSpacing = widget->property("fontWordSpacing");
+    if (wordSpacing.isValid()) font.setWordSpacing(wordSpacing.toReal());
+    const QVariant letterSpacing = widget->property("fontLetterSpacing");
+    if (letterSpacing.isValid())
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing.toReal());
     widget->setFont(font);
 }
 
