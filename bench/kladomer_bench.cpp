@@ -38,6 +38,7 @@ struct Options {
     std::string platform = "xcb";
     std::string screen = "1920x1080x24";
     std::string display;  // An existing X display to use instead of a private Xvfb.
+    std::string windowManager = "openbox";  // Run on the private Xvfb; "none" for none.
     std::string product = KLADOMER_BENCH_PRODUCT;
     std::string reference = KLADOMER_BENCH_REFERENCE;
     std::string probe = KLADOMER_BENCH_PROBE;
@@ -214,6 +215,78 @@ private:
     std::string display_;
 };
 
+// Runs `args` with the output discarded and waits for it; true when it exits with 0.
+bool runQuietly(std::vector<std::string> args, const std::vector<std::string>& environment) {
+    FileActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
+    auto argv = pointers(args);
+    std::vector<std::string> env = environment;
+    auto envp = pointers(env);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data()) != 0) {
+        return false;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A window manager on the private server. Without one, X ignores the maximised state, and the
+// two programs would paint windows of unrelated sizes (the bare one stays at Qt's default).
+class WindowManager {
+public:
+    WindowManager(const std::string& name, const std::vector<std::string>& environment) {
+        FileActions actions;
+        posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args = {name};
+        auto argv = pointers(args);
+        std::vector<std::string> env = environment;
+        auto envp = pointers(env);
+        if (posix_spawnp(&pid_, name.c_str(), actions.get(), nullptr, argv.data(), envp.data()) !=
+            0) {
+            pid_ = -1;
+            return;
+        }
+        // Ready once it announces itself on the root window, as window managers do.
+        const long long deadline = monotonicNs() + 15000000000LL;
+        while (
+            !runQuietly({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"},
+                        environment)) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                fail(name + " ended at once");
+            }
+            if (monotonicNs() > deadline) {
+                stop();
+                fail(name + " did not become ready");
+            }
+            ::usleep(20000);
+        }
+    }
+    ~WindowManager() { stop(); }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool started() const { return pid_ > 0; }
+
+private:
+    void stop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+    }
+
+    pid_t pid_ = -1;
+};
+
 Sample runOnce(const Options& options, const std::string& program,
                const std::vector<std::string>& baseEnvironment) {
     int fds[2];
@@ -309,6 +382,7 @@ void usage() {
         "  --platform NAME   xcb (a private Xvfb, the default) or offscreen\n"
         "  --display :N      with xcb, use this X server instead of a private Xvfb\n"
         "  --screen WxHxD    the private Xvfb's screen (default 1920x1080x24)\n"
+        "  --wm NAME         window manager on the private Xvfb (default openbox; none)\n"
         "  --settle-ms N     wait after the first frame before reading the peak (default 500)\n"
         "  --product PATH    the program measured (default: the built kladomer)\n"
         "  --reference PATH  the program compared with (default: the built minimal_window)\n"
@@ -348,6 +422,8 @@ Options parse(int argc, char** argv) {
             }
         } else if (arg == "--display") {
             options.display = value(i);
+        } else if (arg == "--wm") {
+            options.windowManager = value(i);
         } else if (arg == "--screen") {
             options.screen = value(i);
         } else if (arg == "--settle-ms") {
@@ -384,6 +460,7 @@ int main(int argc, char** argv) {
     }
 
     std::optional<PrivateXServer> server;
+    std::optional<WindowManager> windowManager;  // Declared after the server: it ends first.
     std::string platformText;
     std::vector<std::string> overrides = {
         "LD_PRELOAD=" + options.probe,
@@ -399,6 +476,22 @@ int main(int argc, char** argv) {
         } else {
             options.display = server->display();
             platformText = "xcb on a private Xvfb " + options.display + ", " + options.screen;
+            if (options.windowManager != "none") {
+                windowManager.emplace(options.windowManager,
+                                      environmentWith({"DISPLAY=" + options.display}));
+                if (windowManager->started()) {
+                    platformText += ", window manager " + options.windowManager;
+                } else {
+                    std::fprintf(stderr,
+                                 "kladomer_bench: %s not found; without a window manager the "
+                                 "maximised state is ignored and the windows' sizes differ\n",
+                                 options.windowManager.c_str());
+                    windowManager.reset();
+                }
+            }
+            if (!windowManager) {
+                platformText += ", no window manager";
+            }
         }
     } else if (options.platform == "xcb") {
         platformText = "xcb on the X server " + options.display;
