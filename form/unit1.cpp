@@ -9,6 +9,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     registerBundledFonts();
     ui->setupUi(this);
     applyLook(this);
+    // The glyph's double-size drawing, for screens of device pixel ratio 2.
+    QIcon glyph = ui->SpeedButton1->icon();
+    glyph.addFile(QStringLiteral(":/info@2x.png"));
+    ui->SpeedButton1->setIcon(glyph);
     // The restored bounds; the window opens maximised over them.
     move(190, 108);
     wireShell();

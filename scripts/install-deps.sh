@@ -6,7 +6,7 @@ packages=(
     build-essential cmake make pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool imagemagick
     fonts-dejavu-core
     openbox
 )

@@ -1,0 +1,578 @@
+// The main window through its real widgets: screens, about panel, region map,
+// layout, stacking and the window description's data.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "controls/edit.h"
+#include "form/unit1.h"
+#include "tests/gui_test_main.h"
+
+namespace kladomer {
+namespace {
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <class T = QWidget>
+    T* find(const char* name) {
+        T* widget = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void click(const char* name, QPoint at = QPoint(-1, -1)) {
+        QWidget* widget = find(name);
+        if (at.x() < 0) at = widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    }
+
+    // A click where the window shows nothing but the given panel's own surface.
+    void clickSurface(const char* panel, QPoint at) {
+        QWidget* target = find(panel);
+        ASSERT_EQ(target->childAt(at), nullptr) << "a control covers the spot";
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    }
+
+    bool shown(const char* name) { return find(name)->isVisibleTo(&form); }
+
+    // The outer size of the window, as the layout rules count it.
+    void resizeTo(int width, int height) {
+        form.showNormal();
+        const QSize frame = form.frameGeometry().size() - form.size();
+        form.resize(width - frame.width(), height - frame.height());
+        const QSize wanted(std::max(width, TForm1::kMinWidth),
+                           std::max(height, TForm1::kMinHeight));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().size() == wanted; }));
+    }
+
+    void expectStartScreen() {
+        for (const char* name :
+             {"Memo1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+            EXPECT_TRUE(shown(name)) << name;
+        }
+        for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+            EXPECT_FALSE(find<QAbstractButton>(name)->isChecked()) << name;
+        }
+        for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Image2"}) {
+            EXPECT_FALSE(shown(name)) << name;
+        }
+        for (const char* name : {"Image1", "Label1", "SpeedButton1"}) {
+            EXPECT_TRUE(shown(name)) << name;
+        }
+    }
+
+    TForm1 form;
+};
+
+TEST(FormCreate, AsksForAMaximisedWindowBeforeItIsShown) {
+    TForm1 fresh;
+    EXPECT_FALSE(fresh.isVisible());
+    EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
+}
+
+// The maximised mapping itself is checked on a real X server (window_e2e.sh): the
+// offscreen screen is smaller than the window's minimum size.
+TEST_F(FormTest, OpensOnTheStartScreen) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Кладомер"));
+    expectStartScreen();
+}
+
+struct Screen {
+    const char* name;
+    const char* choice;
+    const char* panel;
+    const char* close;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+class ScreensTest : public FormTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(ScreensTest, ChoiceOpensItsPanelAndXReturns) {
+    const Screen& screen = GetParam();
+    click(screen.choice);
+    EXPECT_TRUE(shown(screen.panel));
+    for (const char* name :
+         {"Memo1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+        EXPECT_FALSE(shown(name)) << name;
+    }
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
+        if (qstrcmp(name, screen.panel) != 0) {
+            EXPECT_FALSE(shown(name)) << name;
+        }
+    }
+    // Opening any calculator hides the brickwork panel's lot lines.
+    EXPECT_TRUE(find("Label11")->isHidden());
+    EXPECT_TRUE(find("Label12")->isHidden());
+
+    click(screen.close);
+    expectStartScreen();
+
+    // The same choice opens its panel again.
+    click(screen.choice);
+    EXPECT_TRUE(shown(screen.panel));
+}
+
+TEST_P(ScreensTest, XClosesTheAboutPanelToo) {
+    const Screen& screen = GetParam();
+    click(screen.choice);
+    click("SpeedButton1");
+    ASSERT_TRUE(shown("Panel5"));
+    click(screen.close);
+    expectStartScreen();
+}
+
+// The calculators whose fields take typing right after opening.
+class LeavingTest : public ScreensTest {};
+
+TEST_P(LeavingTest, LeavingKeepsThePanelsFieldsAsTheyWere) {
+    const Screen& screen = GetParam();
+    click(screen.choice);
+    // The first field of the panel that takes typing.
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : find(screen.panel)->findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly() && edit->isEnabled() && !qobject_cast<QComboBox*>(edit->parent())) {
+            field = edit;
+            break;
+        }
+    }
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral("123"));
+    const QString typed = field->text();
+    click(screen.close);
+    EXPECT_EQ(field->text(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ScreensTest,
+                         ::testing::Values(Screen{"mortar", "RadioButton4", "Panel1", "BitBtn2"},
+                                           Screen{"brickwork", "RadioButton1", "Panel3", "BitBtn6"},
+                                           Screen{"foundation", "RadioButton3", "Panel2",
+                                                  "BitBtn11"},
+                                           Screen{"lumber", "RadioButton2", "Panel4", "BitBtn13"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Choices, LeavingTest,
+                         ::testing::Values(Screen{"brickwork", "RadioButton1", "Panel3", "BitBtn6"},
+                                           Screen{"foundation", "RadioButton3", "Panel2",
+                                                  "BitBtn11"},
+                                           Screen{"lumber", "RadioButton2", "Panel4", "BitBtn13"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, AboutPanelClosesOnlyOnItsOwnSurface) {
+    click("SpeedButton1");
+    ASSERT_TRUE(shown("Panel5"));
+    for (const char* part : {"Label37", "Label38", "Label39", "Label46", "Image3"}) {
+        click(part);
+        EXPECT_TRUE(shown("Panel5")) << part;
+    }
+    // The start screen underneath stays as it was.
+    EXPECT_TRUE(shown("Memo1"));
+    clickSurface("Panel5", QPoint(415, 100));
+    EXPECT_FALSE(shown("Panel5"));
+    expectStartScreen();
+}
+
+TEST_F(FormTest, MapReturnsToTheFoundationPanelAsItWas) {
+    click("RadioButton3");
+    QLineEdit* thickness = find<QLineEdit>("Edit9");
+    QTest::keyClicks(thickness, QStringLiteral("51"));
+    click("BitBtn12");
+    EXPECT_TRUE(shown("Image2"));
+    EXPECT_FALSE(shown("Panel2"));
+    click("Image2", QPoint(30, 600));
+    EXPECT_FALSE(shown("Image2"));
+    EXPECT_TRUE(shown("Panel2"));
+    EXPECT_EQ(thickness->text(), QStringLiteral("51"));
+}
+
+TEST_F(FormTest, AboutPanelOverTheMap) {
+    click("RadioButton3");
+    click("BitBtn12");
+    click("SpeedButton1");
+    ASSERT_TRUE(shown("Panel5"));
+    // Its surface closes it and leaves the map.
+    clickSurface("Panel5", QPoint(415, 100));
+    EXPECT_FALSE(shown("Panel5"));
+    EXPECT_TRUE(shown("Image2"));
+    // The map outside it returns to the foundation panel, the about panel still open.
+    click("SpeedButton1");
+    click("Image2", QPoint(30, 600));
+    EXPECT_TRUE(shown("Panel2"));
+    EXPECT_FALSE(shown("Image2"));
+    EXPECT_TRUE(shown("Panel5"));
+}
+
+TEST_F(FormTest, AboutPanelLiesAboveTheCalculatorPanelsAndTheButtonAboveThePictures) {
+    click("RadioButton3");
+    click("SpeedButton1");
+    QWidget* surface = find("Panel5")->parentWidget();
+    QWidget* about = find("Panel5");
+    const QPoint inBoth = about->geometry().center();
+    ASSERT_TRUE(find("Panel2")->geometry().contains(inBoth));
+    QWidget* top = surface->childAt(inBoth);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top == about || about->isAncestorOf(top));
+
+    QWidget* button = find("SpeedButton1");
+    EXPECT_EQ(surface->childAt(button->geometry().center()), button);
+    click("BitBtn11");
+    click("RadioButton3");
+    click("BitBtn12");
+    EXPECT_EQ(surface->childAt(button->geometry().center()), button);
+}
+
+// ---- layout -------------------------------------------------------------------
+
+struct Place {
+    const char* control;
+    int left;
+    int top;
+};
+
+void expectPlaces(TForm1& form, int width, int height, std::initializer_list<Place> places) {
+    for (const Place& place : places) {
+        QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(place.control));
+        ASSERT_NE(widget, nullptr) << place.control;
+        EXPECT_EQ(widget->pos(), QPoint(place.left, place.top))
+            << place.control << " at " << width << " x " << height;
+    }
+}
+
+TEST_F(FormTest, LayoutAtTheNormalSize) {
+    resizeTo(1236, 780);
+    expectPlaces(form, 1236, 780,
+                 {{"Image1", 79, 48},
+                  {"Image2", 10, 48},
+                  {"Memo1", 249, 200},
+                  {"Panel1", 313, 78},
+                  {"Panel2", 313, 78},
+                  {"Panel3", 313, 78},
+                  {"Panel4", 313, 78},
+                  {"Panel5", 413, 118},
+                  {"RadioButton1", 321, 400},
+                  {"RadioButton2", 321, 456},
+                  {"RadioButton3", 658, 456},
+                  {"RadioButton4", 658, 400},
+                  {"Label1", 387, 0},
+                  {"SpeedButton1", 1125, 48}});
+}
+
+TEST_F(FormTest, LayoutAtOddSizesRoundsHalvesToEven) {
+    // 618.5 - 539 = 79.5 goes up to 80, 658.5 down to 658, 390.5 - 342 = 48.5 down to 48.
+    resizeTo(1237, 781);
+    expectPlaces(form, 1237, 781,
+                 {{"Image1", 80, 48},
+                  {"Image2", 10, 48},
+                  {"Memo1", 250, 200},
+                  {"Panel1", 314, 78},
+                  {"Panel5", 414, 118},
+                  {"RadioButton1", 322, 400},
+                  {"RadioButton2", 322, 456},
+                  {"RadioButton3", 658, 456},
+                  {"RadioButton4", 658, 400},
+                  {"Label1", 388, 0},
+                  {"SpeedButton1", 1126, 48}});
+    // 619.5 and 391.5: the other neighbour is the even one now.
+    resizeTo(1239, 783);
+    expectPlaces(form, 1239, 783,
+                 {{"Image1", 80, 50},
+                  {"Image2", 12, 50},
+                  {"Memo1", 250, 202},
+                  {"Panel4", 314, 80},
+                  {"Panel5", 414, 120},
+                  {"RadioButton2", 322, 458},
+                  {"RadioButton3", 660, 458},
+                  {"RadioButton4", 660, 402},
+                  {"Label1", 388, 0},
+                  {"SpeedButton1", 1126, 50}});
+}
+
+TEST_F(FormTest, LayoutFollowsALargeWindowAndKeepsTheCornerButton) {
+    click("SpeedButton1");
+    resizeTo(1600, 1000);
+    expectPlaces(form, 1600, 1000,
+                 {{"Image1", 261, 158},
+                  {"Panel5", 595, 228},
+                  {"Panel1", 495, 188},
+                  {"Memo1", 431, 310},
+                  {"SpeedButton1", 1307, 158}});
+    EXPECT_TRUE(shown("Panel5"));
+}
+
+TEST_F(FormTest, SmallerThanTheMinimumSnapsBackOnlyWhereTooSmall) {
+    resizeTo(1000, 900);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(1236, 900));
+    resizeTo(1300, 600);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(1300, 780));
+    resizeTo(700, 500);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(1236, 780));
+    expectPlaces(form, 1236, 780, {{"Image1", 79, 48}, {"RadioButton3", 658, 456}});
+}
+
+TEST_F(FormTest, SizesNeverChange) {
+    resizeTo(1401, 933);
+    const struct {
+        const char* control;
+        QSize size;
+    } sizes[] = {
+        {"Image1", {1072, 680}},     {"Image2", {1210, 632}},    {"Memo1", {738, 177}},
+        {"Panel1", {604, 628}},      {"Panel2", {604, 628}},     {"Panel3", {604, 628}},
+        {"Panel4", {604, 628}},      {"Panel5", {425, 323}},     {"RadioButton1", {257, 33}},
+        {"RadioButton4", {257, 33}}, {"SpeedButton1", {26, 26}}, {"Label37", {410, 64}},
+        {"Label46", {390, 89}}};
+    for (const auto& entry : sizes)
+        EXPECT_EQ(find(entry.control)->size(), entry.size) << entry.control;
+}
+
+// ---- the window description ------------------------------------------------------
+
+TEST_F(FormTest, CaptionsAreExact) {
+    const auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
+    const struct {
+        const char* control;
+        QString text;
+    } captions[] = {
+        {"Label1", QStringLiteral("Кладомер")},
+        {"RadioButton1", QStringLiteral("Кирпичная кладка")},
+        {"RadioButton2", QStringLiteral("Пиломатериал")},
+        {"RadioButton3", QStringLiteral("Фундамент")},
+        {"RadioButton4", QStringLiteral("Строительный раствор")},
+        {"Label2", QStringLiteral("Расчет материалов для приготовления строительных растворов")},
+        {"Label6", QStringLiteral("Цемент, кг (1л цемента = 1,2 кг)")},
+        {"Label13", QStringLiteral("Прим. Погрешность расчетов в зависимости от качества исходных "
+                                   "материалов до 10-15% ")},
+        {"Label16", QStringLiteral("1. Толщина стены") + blanks(13) +
+                        QStringLiteral("2. Длина стены, см") + blanks(8) +
+                        QStringLiteral("3. Высота стены, см")},
+        {"Label19", QStringLiteral("* При наличии в стене проемов укажите их размеры через <+>")},
+        {"Label22",
+         QStringLiteral("6. Размер кирпича") + blanks(13) + QStringLiteral("7. Облицовка")},
+        {"Label25", QStringLiteral("1. Тип грунта под основанием фундамента") + blanks(20) +
+                        QStringLiteral("2. Кол-во этажей")},
+        {"Label26",
+         QStringLiteral("* Глубина выбранного грунта под основанием фунд-та не менее 1,5 "
+                        "ширины фунд-та + 1м  ")},
+        {"Label30", QStringLiteral("6. Стена внутр./наруж.") + blanks(7) +
+                        QStringLiteral("7. Высота подвала, см") + blanks(4) +
+                        QStringLiteral("8. Район строительства")},
+        {"Label45", QStringLiteral("Толщина (мм)") + blanks(17) + QStringLiteral("Ширина (мм)") +
+                        blanks(18) + QStringLiteral("Длина (м)")},
+        {"Label36", QStringLiteral("Количество шт") + blanks(10) +
+                        QStringLiteral("Количество куб. м") + blanks(4) +
+                        QStringLiteral("Количество шт/куб. м")},
+        {"Label38", QStringLiteral("Версия программы: 1.01")},
+        {"BitBtn12", QStringLiteral("Карта")},
+        {"BitBtn9", QStringLiteral("+")},
+        {"BitBtn13", QStringLiteral("X")},
+    };
+    for (const auto& caption : captions) {
+        QWidget* widget = find(caption.control);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        EXPECT_EQ(text, caption.text) << caption.control;
+    }
+}
+
+TEST_F(FormTest, IntroductionHasItsSevenLines) {
+    const QStringList lines = find<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0],
+              QString(11, QLatin1Char(' ')) +
+                  QStringLiteral("Независимо от того, строите Вы сами или пригласили для этого "));
+    EXPECT_EQ(
+        lines[3],
+        QStringLiteral("  ка, пиломатериала...? Какой закладывать фундамент?...\"  Ответить на"));
+    EXPECT_EQ(lines[5],
+              QStringLiteral("  рассчитать необходимое для ремонта или строительства количество "));
+}
+
+TEST_F(FormTest, ListsHaveTheirItemsAndNoneChosen) {
+    const struct {
+        const char* list;
+        int count;
+        QString first;
+        QString last;
+    } lists[] = {
+        {"ComboBox1", 6, QStringLiteral("0,5 кирпича"), QStringLiteral("3 кирпича")},
+        {"ComboBox2", 2, QStringLiteral("одинарный"), QStringLiteral("полуторный")},
+        {"ComboBox3", 2, QStringLiteral("без облицовки"), QStringLiteral("с облицовкой")},
+        {"ComboBox4", 9, QStringLiteral("Раствор для кладки"), QStringLiteral("Бетон М450")},
+        {"ComboBox5", 2, QStringLiteral("Цемент М400"), QStringLiteral("Цемент М500")},
+        {"ComboBox6", 23, QStringLiteral("Щебенистые с песчанным заполнением"),
+         QStringLiteral("Суглинки и глины мягкопластичные и текучие")},
+        {"ComboBox7", 8, QStringLiteral("Кирпич пустотелый"), QStringLiteral("Дерево")},
+        {"ComboBox8", 2, QStringLiteral("внутренняя"), QStringLiteral("наружная")},
+        {"ComboBox9", 13, QStringLiteral("Ж/б плиты + цементная стяжка"),
+         QStringLiteral("Доски по брусу + ГВЛ + утеплитель")},
+        {"ComboBox10", 6, QStringLiteral("I"), QStringLiteral("VI")},
+        {"ComboBox11", 3, QStringLiteral("один"), QStringLiteral("три")},
+        {"ComboBox12", 7, QStringLiteral("Ж/б плиты + цементная стяжка + рубероид/гидроизол"),
+         QStringLiteral("Деревянные стропила + обрешетка + рубероид/гидроизол")},
+    };
+    for (const auto& entry : lists) {
+        auto* list = find<QComboBox>(entry.list);
+        ASSERT_EQ(list->count(), entry.count) << entry.list;
+        EXPECT_EQ(list->itemText(0), entry.first) << entry.list;
+        EXPECT_EQ(list->itemText(entry.count - 1), entry.last) << entry.list;
+        EXPECT_EQ(list->currentIndex(), -1) << entry.list;
+        EXPECT_EQ(list->isEditable(), qstrcmp(entry.list, "ComboBox12") == 0) << entry.list;
+    }
+    EXPECT_EQ(find<QComboBox>("ComboBox12")->itemText(5),
+              QStringLiteral("Деревянные стропила + обрешетка + \"Ондулин\""));
+    EXPECT_EQ(find<QComboBox>("ComboBox12")->currentText(), QString());
+}
+
+TEST_F(FormTest, InitialStatesOfFields) {
+    for (const char* name : {"Edit13", "Edit17", "LabeledEdit4", "LabeledEdit5"}) {
+        EXPECT_TRUE(find<QLineEdit>(name)->isReadOnly()) << name;
+    }
+    for (const char* name : {"Edit5", "Edit12", "Edit14", "Edit18", "LabeledEdit1"}) {
+        EXPECT_FALSE(find<QLineEdit>(name)->isReadOnly()) << name;
+    }
+    EXPECT_TRUE(find<QPlainTextEdit>("Memo2")->isReadOnly());
+    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText(), QStringLiteral("Размеры проемов:"));
+    EXPECT_TRUE(find<QPlainTextEdit>("Memo4")->toPlainText().isEmpty());
+    EXPECT_TRUE(find<QAbstractButton>("BitBtn14")->isEnabled());
+}
+
+TEST_F(FormTest, LabelledFieldsShowTheirCaptionsAboveThem) {
+    const struct {
+        const char* field;
+        QString caption;
+    } fields[] = {{"LabeledEdit1", QStringLiteral("Кирпич, шт")},
+                  {"LabeledEdit2", QStringLiteral("Раствор, л")},
+                  {"LabeledEdit3", QStringLiteral("Облицовочный, шт")},
+                  {"LabeledEdit4", QStringLiteral("Ширина фундамента, см")},
+                  {"LabeledEdit5", QStringLiteral("Высота фундамента, см")}};
+    click("RadioButton1");
+    click("BitBtn6");
+    click("RadioButton3");
+    for (const auto& entry : fields) {
+        auto* field = find<LabeledEdit>(entry.field);
+        EXPECT_EQ(field->caption(), entry.caption) << entry.field;
+        QLabel* label = field->editLabel();
+        EXPECT_EQ(label->x(), field->x()) << entry.field;
+        EXPECT_LE(label->geometry().bottom(), field->y()) << entry.field;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << entry.field;
+    }
+}
+
+TEST_F(FormTest, TabOrderOfEachPanel) {
+    const std::vector<std::vector<const char*>> orders = {
+        {"Memo1", "RadioButton1"},
+        {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox4", "ComboBox5", "BitBtn2", "BitBtn1",
+         "BitBtn3"},
+        {"ComboBox2", "ComboBox3", "ComboBox1", "BitBtn5", "BitBtn4", "Memo2", "BitBtn6", "Edit5",
+         "Edit6", "Edit7", "Edit8", "BitBtn7", "LabeledEdit1", "LabeledEdit2", "LabeledEdit3"},
+        {"BitBtn10",   "BitBtn9",   "BitBtn8",    "BitBtn11",     "ComboBox6",
+         "ComboBox11", "ComboBox7", "Edit9",      "Edit10",       "ComboBox9",
+         "ComboBox8",  "Edit11",    "ComboBox10", "BitBtn12",     "Edit12",
+         "Edit13",     "Memo4",     "ComboBox12", "LabeledEdit4", "LabeledEdit5"},
+        {"Edit14", "Edit15", "Edit16", "Edit17", "BitBtn13", "BitBtn14", "BitBtn15", "Edit18",
+         "Edit19"}};
+    for (const auto& order : orders) {
+        QStringList expected, seen;
+        for (const char* name : order) expected << QString::fromLatin1(name);
+        QWidget* widget = find(order.front());
+        // Walk the focus chain once round and keep the members of this panel's order.
+        for (QWidget* w = widget; seen.size() < expected.size();) {
+            if (expected.contains(w->objectName())) seen << w->objectName();
+            w = w->nextInFocusChain();
+            if (w == widget) break;
+        }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(FormTest, FontsAreTheBundledFacesAtTheirPixelSizes) {
+    const struct {
+        const char* control;
+        const char* family;
+        int pixels;
+        bool bold;
+        bool italic;
+    } fonts[] = {
+        {"Label1", "Liberation Sans", 40, true, true},
+        {"Memo1", "DejaVu Sans", 18, false, false},
+        {"RadioButton1", "Liberation Sans", 19, false, false},
+        {"Label2", "Liberation Sans", 16, true, false},
+        {"Label3", "DejaVu Sans", 13, true, false},
+        {"Label25", "DejaVu Sans", 13, true, false},
+        {"Label13", "Liberation Sans", 11, true, false},
+        {"Label9", "Liberation Sans", 16, true, false},
+        {"Edit1", "Liberation Sans", 16, true, false},
+        {"Edit5", "Liberation Sans", 13, true, false},
+        {"LabeledEdit1", "Liberation Sans", 16, true, false},
+        {"ComboBox6", "Liberation Sans", 13, true, false},
+        {"BitBtn2", "Liberation Sans", 19, true, false},
+        {"BitBtn12", "Liberation Sans", 13, true, false},
+        {"Memo2", "Liberation Sans", 11, false, false},
+        {"Label37", "Old Standard TT", 48, true, true},
+        {"Label38", "DejaVu Sans", 13, true, true},
+        {"Label46", "DejaVu Sans", 11, false, false},
+    };
+    for (const auto& entry : fonts) {
+        const QFont font = find(entry.control)->font();
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), QString::fromLatin1(entry.family)) << entry.control;
+        EXPECT_EQ(font.pixelSize(), entry.pixels) << entry.control;
+        EXPECT_EQ(font.bold(), entry.bold) << entry.control;
+        EXPECT_EQ(font.italic(), entry.italic) << entry.control;
+    }
+    EXPECT_TRUE(find("Label2")->font().underline());
+    EXPECT_TRUE(find("Label44")->font().underline());
+}
+
+TEST_F(FormTest, ColoursOfTheWindowAndItsFields) {
+    const struct {
+        const char* control;
+        QPalette::ColorRole role;
+        QColor colour;
+    } colours[] = {
+        {"centralwidget", QPalette::Window, QColor(0, 128, 64)},
+        {"Label1", QPalette::WindowText, QColor(128, 0, 0)},
+        {"Memo1", QPalette::Base, QColor(235, 251, 170)},
+        {"Memo1", QPalette::Text, QColor(0, 0, 128)},
+        {"Panel3", QPalette::Window, QColor(235, 251, 170)},
+        {"Label14", QPalette::WindowText, QColor(0, 0, 255)},
+        {"Label20", QPalette::WindowText, QColor(255, 0, 0)},
+        {"Edit7", QPalette::Base, QColor(128, 255, 255)},
+        {"Edit7", QPalette::Text, QColor(128, 0, 0)},
+        {"LabeledEdit2", QPalette::Text, QColor(0, 0, 0)},
+        {"BitBtn6", QPalette::ButtonText, QColor(255, 0, 0)},
+        {"Memo2", QPalette::Base, QColor(207, 247, 254)},
+        {"Memo4", QPalette::Base, QColor(198, 252, 253)},
+        {"Label21", QPalette::WindowText, QColor(0, 0, 128)},
+    };
+    for (const auto& entry : colours) {
+        EXPECT_EQ(find(entry.control)->palette().color(QPalette::Active, entry.role), entry.colour)
+            << entry.control;
+    }
+}
+
+TEST_F(FormTest, PicturesAreDecodedAndStretched) {
+    for (const char* name : {"Image1", "Image2", "Image3"}) {
+        auto* picture = find<QLabel>(name);
+        EXPECT_FALSE(picture->pixmap().isNull()) << name;
+        EXPECT_TRUE(picture->hasScaledContents()) << name;
+    }
+    const QIcon glyph = find<QAbstractButton>("SpeedButton1")->icon();
+    ASSERT_FALSE(glyph.isNull());
+    EXPECT_TRUE(glyph.availableSizes().contains(QSize(20, 20)));
+    EXPECT_EQ(glyph.pixmap(QSize(20, 20), 2.0).size(), QSize(40, 40));
+}
+
+}  // namespace
+}  // namespace kladomer

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the real program on an X server and checks its main window: mapped,
+# titled "Кладомер", maximised, and painted with more than one colour.
+# Usage: window_e2e.sh <path to kladomer>; runs itself under xvfb-run.
+set -euo pipefail
+
+program=$1
+if [ -z "${KLADOMER_E2E_INNER:-}" ]; then
+    export KLADOMER_E2E_INNER=1
+    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+fi
+
+export QT_QPA_PLATFORM=xcb
+workdir=$(mktemp -d)
+"$program" >"$workdir/out.log" 2>&1 &
+pid=$!
+cleanup() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    cat "$workdir/out.log"
+    exit 1
+}
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no mapped window titled Кладомер"
+
+xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "window not viewable"
+state=$(xprop -id "$window" _NET_WM_STATE)
+echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_VERT' || fail "not maximised: $state"
+echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ' || fail "not maximised: $state"
+
+# Let the first frames paint, then look at the window's pixels.
+sleep 1
+import -window "$window" "$workdir/shot.png" || fail "no screenshot"
+colours=$(identify -format '%k' "$workdir/shot.png")
+[ "$colours" -gt 16 ] || fail "window paints only $colours colours"
+kill -0 "$pid" 2>/dev/null || fail "program exited early"
+echo "window $window maximised, $colours colours"
