@@ -82,12 +82,12 @@ render() {   # mode out.png scale samples
 }
 if want background; then
   echo "make_pictures: rendering the background (Blender, Cycles on the CPU)" >&2
-  render background "$work/background.png" 2 40
+  render background "$work/background.png" 1.5 24
   jpeg "$work/background.png" "$assets/background.jpg" 1072x680
 fi
 if want about; then
   echo "make_pictures: rendering the about picture" >&2
-  render about "$work/about.png" 4 48
+  render about "$work/about.png" 3 32
   jpeg "$work/about.png" "$assets/about.jpg" 105x160
 fi
 

@@ -56,7 +56,7 @@ def plain(name, color, rough=0.6, metal=0.0, bump=0.0, bump_scale=40.0):
         noise.inputs["Detail"].default_value = 6
         bmp = nt.nodes.new("ShaderNodeBump")
         bmp.inputs["Strength"].default_value = bump
-        bmp.inputs["Distance"].default_value = 0.003
+        bmp.inputs["Distance"].default_value = 0.003 if bump_scale > 20 else 0.012
         nt.links.new(noise.outputs["Fac"], bmp.inputs["Height"])
         nt.links.new(bmp.outputs["Normal"], bsdf.inputs["Normal"])
     return mat
@@ -71,11 +71,11 @@ def brick_material():
     ramp = nt.nodes.new("ShaderNodeValToRGB")
     els = ramp.color_ramp.elements
     els[0].position = 0.0
-    els[0].color = (0.30, 0.075, 0.035, 1)
+    els[0].color = (0.26, 0.075, 0.045, 1)
     els[1].position = 1.0
-    els[1].color = (0.52, 0.17, 0.085, 1)
+    els[1].color = (0.47, 0.165, 0.095, 1)
     mid = els.new(0.55)
-    mid.color = (0.43, 0.12, 0.055, 1)
+    mid.color = (0.38, 0.115, 0.065, 1)
     nt.links.new(attr.outputs["Fac"], ramp.inputs["Fac"])
     speck = nt.nodes.new("ShaderNodeTexNoise")
     speck.inputs["Scale"].default_value = 180
@@ -142,7 +142,7 @@ def ground_material():
     nt.links.new(warp.outputs["Value"], mapr.inputs["Value"])
     nt.links.new(mapr.outputs["Result"], ramp.inputs["Fac"])
     fine = nt.nodes.new("ShaderNodeTexNoise")
-    fine.inputs["Scale"].default_value = 9.0
+    fine.inputs["Scale"].default_value = 2.5
     fine.inputs["Detail"].default_value = 8
     mix = nt.nodes.new("ShaderNodeMixRGB")
     mix.blend_type = "MULTIPLY"
@@ -150,24 +150,120 @@ def ground_material():
     nt.links.new(ramp.outputs["Color"], mix.inputs["Color1"])
     nt.links.new(fine.outputs["Fac"], mix.inputs["Color2"])
     patch = nt.nodes.new("ShaderNodeTexNoise")
-    patch.inputs["Scale"].default_value = 0.9
-    patch.inputs["Detail"].default_value = 3
+    patch.inputs["Scale"].default_value = 0.3
+    patch.inputs["Detail"].default_value = 5
+    nt.links.new(coord.outputs["Object"], patch.inputs["Vector"])
+    nt.links.new(coord.outputs["Object"], fine.inputs["Vector"])
+    # dry, light patches and damp, dark ones
+    pramp = nt.nodes.new("ShaderNodeValToRGB")
+    pe = pramp.color_ramp.elements
+    pe[0].position = 0.42
+    pe[0].color = (0.62, 0.58, 0.55, 1)
+    pe[1].position = 0.62
+    pe[1].color = (1.25, 1.18, 1.05, 1)
+    nt.links.new(patch.outputs["Fac"], pramp.inputs["Fac"])
     mix2 = nt.nodes.new("ShaderNodeMixRGB")
     mix2.blend_type = "MULTIPLY"
-    mix2.inputs["Fac"].default_value = 0.5
+    mix2.inputs["Fac"].default_value = 1.0
     nt.links.new(mix.outputs["Color"], mix2.inputs["Color1"])
-    nt.links.new(patch.outputs["Fac"], mix2.inputs["Color2"])
+    nt.links.new(pramp.outputs["Color"], mix2.inputs["Color2"])
+    # a pair of tyre tracks curving from the foreground to the house
+    yoff = nt.nodes.new("ShaderNodeMath")
+    yoff.operation = "ADD"
+    yoff.inputs[1].default_value = 6.0
+    nt.links.new(sep.outputs["Y"], yoff.inputs[0])
+    curve = nt.nodes.new("ShaderNodeMath")
+    curve.operation = "MULTIPLY"
+    curve.inputs[1].default_value = -0.012
+    nt.links.new(yoff.outputs["Value"], curve.inputs[0])
+    curve2 = nt.nodes.new("ShaderNodeMath")
+    curve2.operation = "ADD"
+    curve2.inputs[1].default_value = -0.12
+    nt.links.new(curve.outputs["Value"], curve2.inputs[0])
+    path = nt.nodes.new("ShaderNodeMath")
+    path.operation = "MULTIPLY_ADD"
+    path.inputs[2].default_value = -1.0
+    nt.links.new(curve2.outputs["Value"], path.inputs[0])
+    nt.links.new(yoff.outputs["Value"], path.inputs[1])
+    dx = nt.nodes.new("ShaderNodeMath")
+    dx.operation = "SUBTRACT"
+    nt.links.new(sep.outputs["X"], dx.inputs[0])
+    nt.links.new(path.outputs["Value"], dx.inputs[1])
+    adx = nt.nodes.new("ShaderNodeMath")
+    adx.operation = "ABSOLUTE"
+    nt.links.new(dx.outputs["Value"], adx.inputs[0])
+    off = nt.nodes.new("ShaderNodeMath")
+    off.operation = "SUBTRACT"
+    off.inputs[1].default_value = 0.85
+    nt.links.new(adx.outputs["Value"], off.inputs[0])
+    aoff = nt.nodes.new("ShaderNodeMath")
+    aoff.operation = "ABSOLUTE"
+    nt.links.new(off.outputs["Value"], aoff.inputs[0])
+    track = nt.nodes.new("ShaderNodeMapRange")
+    track.interpolation_type = "SMOOTHSTEP"
+    track.inputs["From Min"].default_value = 0.42
+    track.inputs["From Max"].default_value = 0.10
+    nt.links.new(aoff.outputs["Value"], track.inputs["Value"])
+    near = nt.nodes.new("ShaderNodeMapRange")
+    near.inputs["From Min"].default_value = 16.0
+    near.inputs["From Max"].default_value = 8.0
+    nt.links.new(sep.outputs["Y"], near.inputs["Value"])
+    tmask = nt.nodes.new("ShaderNodeMath")
+    tmask.operation = "MULTIPLY"
+    nt.links.new(track.outputs["Result"], tmask.inputs[0])
+    nt.links.new(near.outputs["Result"], tmask.inputs[1])
+    dark = nt.nodes.new("ShaderNodeMixRGB")
+    dark.blend_type = "MULTIPLY"
+    dark.inputs["Color2"].default_value = (0.72, 0.68, 0.64, 1)
+    nt.links.new(tmask.outputs["Value"], dark.inputs["Fac"])
+    nt.links.new(mix2.outputs["Color"], dark.inputs["Color1"])
     bright = nt.nodes.new("ShaderNodeMixRGB")
     bright.blend_type = "MULTIPLY"
     bright.inputs["Fac"].default_value = 1.0
     bright.inputs["Color2"].default_value = (1.5, 1.5, 1.5, 1)
-    nt.links.new(mix2.outputs["Color"], bright.inputs["Color1"])
+    nt.links.new(dark.outputs["Color"], bright.inputs["Color1"])
     nt.links.new(bright.outputs["Color"], bsdf.inputs["Base Color"])
     bsdf.inputs["Roughness"].default_value = 0.95
     bsdf.inputs["Specular"].default_value = 0.2
     bmp = nt.nodes.new("ShaderNodeBump")
-    bmp.inputs["Strength"].default_value = 0.5
+    pebbles = nt.nodes.new("ShaderNodeTexVoronoi")
+    pebbles.feature = "SMOOTH_F1"
+    pebbles.inputs["Scale"].default_value = 28.0
+    nt.links.new(coord.outputs["Object"], pebbles.inputs["Vector"])
+    pebmath = nt.nodes.new("ShaderNodeMath")
+    pebmath.operation = "ADD"
+    nt.links.new(pebbles.outputs["Distance"], pebmath.inputs[0])
+    nt.links.new(fine.outputs["Fac"], pebmath.inputs[1])
+    bmp.inputs["Strength"].default_value = 0.6
     bmp.inputs["Distance"].default_value = 0.02
+    nt.links.new(pebmath.outputs["Value"], bmp.inputs["Height"])
+    nt.links.new(bmp.outputs["Normal"], bsdf.inputs["Normal"])
+    return mat
+
+
+def leaf_material(name, dark, light, haze=0.0):
+    """Foliage: clumps of light and shade from noise, strong bump."""
+    mat, nt, bsdf = node_material(name)
+    noise = nt.nodes.new("ShaderNodeTexNoise")
+    noise.inputs["Scale"].default_value = 1.6
+    noise.inputs["Detail"].default_value = 8
+    noise.inputs["Roughness"].default_value = 0.65
+    ramp = nt.nodes.new("ShaderNodeValToRGB")
+    els = ramp.color_ramp.elements
+    els[0].position = 0.35
+    els[0].color = (*dark, 1)
+    els[1].position = 0.7
+    els[1].color = (*light, 1)
+    nt.links.new(noise.outputs["Fac"], ramp.inputs["Fac"])
+    nt.links.new(ramp.outputs["Color"], bsdf.inputs["Base Color"])
+    bsdf.inputs["Roughness"].default_value = 0.8
+    bsdf.inputs["Specular"].default_value = 0.25
+    fine = nt.nodes.new("ShaderNodeTexNoise")
+    fine.inputs["Scale"].default_value = 6.0
+    fine.inputs["Detail"].default_value = 6
+    bmp = nt.nodes.new("ShaderNodeBump")
+    bmp.inputs["Strength"].default_value = 0.9
+    bmp.inputs["Distance"].default_value = 0.4
     nt.links.new(fine.outputs["Fac"], bmp.inputs["Height"])
     nt.links.new(bmp.outputs["Normal"], bsdf.inputs["Normal"])
     return mat
@@ -176,6 +272,7 @@ def ground_material():
 MAT = {
     "brick": brick_material(),
     "mortar": plain("mortar", (0.42, 0.40, 0.37), 0.95, bump=0.6, bump_scale=300),
+    "wetmortar": plain("wetmortar", (0.30, 0.29, 0.27), 0.7, bump=1.0, bump_scale=14),
     "concrete": plain("concrete", (0.36, 0.36, 0.34), 0.9, bump=0.4, bump_scale=60),
     "wood": plain("wood", (0.42, 0.27, 0.14), 0.7, bump=0.3, bump_scale=25),
     "plank": plain("plank", (0.36, 0.24, 0.13), 0.8, bump=0.3, bump_scale=25),
@@ -185,9 +282,9 @@ MAT = {
     "drum": plain("drum", (0.62, 0.10, 0.02), 0.4),
     "rubber": plain("rubber", (0.02, 0.02, 0.02), 0.8),
     "galv": plain("galv", (0.45, 0.46, 0.47), 0.45, metal=0.8),
-    "glass": plain("glass", (0.10, 0.12, 0.14), 0.1),
-    "tree": plain("tree", (0.05, 0.09, 0.035), 0.9),
-    "treefar": plain("treefar", (0.16, 0.20, 0.17), 0.9),
+    "glass": plain("glass", (0.035, 0.035, 0.04), 0.9),
+    "tree": leaf_material("tree", (0.025, 0.05, 0.018), (0.09, 0.15, 0.04)),
+    "treefar": leaf_material("treefar", (0.07, 0.10, 0.085), (0.13, 0.17, 0.13)),
     "ground": ground_material(),
     "sand": plain("sand", (0.45, 0.36, 0.22), 0.95, bump=0.8, bump_scale=40),
     "line": plain("line", (0.75, 0.05, 0.03), 0.6),
@@ -513,76 +610,114 @@ def crane(geo, base, height, jib_dir_deg, jib_len):
     geo.beam("darksteel", peak, jb + Vector((dx * jib_len * 0.62, dy * jib_len * 0.62, 1.1)), 0.05)
     geo.beam("darksteel", peak, cj + Vector((0, 0, 0.6)), 0.05)
     # trolley and hook with a load of bricks on a pallet
-    tr = jb + Vector((dx * jib_len * 0.45, dy * jib_len * 0.45, -0.2))
+    tr = jb + Vector((dx * jib_len * 0.8, dy * jib_len * 0.8, -0.2))
     geo.box("darksteel", tr - Vector((0.7, 0.7, 0.5)), tr + Vector((0.7, 0.7, 0.0)))
-    hook = tr - Vector((0, 0, height * 0.55))
+    hook = tr - Vector((0, 0, height * 0.35))
     geo.beam("darksteel", tr, hook, 0.03)
     return hook
 
 
 # ---------------------------------------------------------------- the mixer
 
+def lathe(geo, mat, profile, m, seg=48):
+    """Surface of revolution about local z; profile is [(radius, z), ...]."""
+    bm = geo.bm(mat)
+    rings = []
+    for r, z in profile:
+        rings.append([bm.verts.new(m @ Vector((r * math.cos(2 * math.pi * i / seg),
+                                               r * math.sin(2 * math.pi * i / seg), z)))
+                      for i in range(seg)])
+    for k in range(len(rings) - 1):
+        for i in range(seg):
+            j = (i + 1) % seg
+            bm.faces.new((rings[k][i], rings[k][j], rings[k + 1][j], rings[k + 1][i]))
+    return rings
+
+
 def mixer(geo, m):
-    """Site concrete mixer: tilted drum on a two-wheeled frame."""
-    drum = m @ Matrix.Translation((0, 0, 1.05)) @ Matrix.Rotation(math.radians(-32), 4, "X")
-    geo.cone("drum", 0.28, 0.45, 0.30, drum @ Matrix.Translation((0, 0, -0.40)), 40)
-    geo.cone("drum", 0.45, 0.45, 0.34, drum @ Matrix.Translation((0, 0, -0.08)), 40)
-    geo.cone("drum", 0.45, 0.25, 0.42, drum @ Matrix.Translation((0, 0, 0.30)), 40)
-    geo.torus("drum", 0.47, 0.03, drum @ Matrix.Translation((0, 0, 0.08)))
-    geo.torus("darksteel", 0.475, 0.045, drum @ Matrix.Translation((0, 0, -0.2)))
-    geo.torus("darksteel", 0.25, 0.03, drum @ Matrix.Translation((0, 0, 0.51)))
-    # frame: axle, A-legs, cradle, motor box, handwheel
-    geo.beam("darksteel", m @ Vector((-0.55, 0, 0.32)), m @ Vector((0.55, 0, 0.32)), 0.05)
-    for sx in (-0.45, 0.45):
-        geo.beam("drum", m @ Vector((sx, 0, 0.32)), m @ Vector((sx * 0.7, 0.1, 0.95)), 0.06)
-        geo.beam("drum", m @ Vector((sx, 0, 0.32)), m @ Vector((sx * 0.8, -0.8, 0.0)), 0.06)
-        geo.cone("rubber", 0.31, 0.31, 0.14,
-                 m @ Matrix.Translation((sx * 1.35, 0, 0.32)) @ Matrix.Rotation(math.radians(90), 4, "Y"), 32)
-        geo.cone("galv", 0.16, 0.16, 0.16,
-                 m @ Matrix.Translation((sx * 1.35, 0, 0.32)) @ Matrix.Rotation(math.radians(90), 4, "Y"), 24)
-    geo.beam("drum", m @ Vector((-0.4, -0.8, 0.02)), m @ Vector((0.4, -0.8, 0.02)), 0.06)
-    geo.box("drum", (-0.25, 0.15, 0.5), (0.25, 0.55, 0.85), m)
-    geo.torus("darksteel", 0.2, 0.02, m @ Matrix.Translation((0.5, -0.2, 1.0)) @ Matrix.Rotation(math.radians(90), 4, "Y"))
+    """Site concrete mixer: a tilted drum with its mouth up, a gear ring,
+    a yoke on a two-wheeled frame, a motor box and a handwheel."""
+    drum = m @ Matrix.Translation((0, 0, 0.98)) @ Matrix.Rotation(math.radians(-38), 4, "X")
+    outer = [(0.02, -0.50), (0.20, -0.49), (0.34, -0.42), (0.43, -0.28), (0.45, -0.10),
+             (0.45, 0.06), (0.40, 0.22), (0.30, 0.38), (0.25, 0.46), (0.26, 0.50)]
+    inner = [(0.235, 0.50), (0.235, 0.46), (0.28, 0.38), (0.37, 0.22), (0.40, 0.05), (0.02, -0.20)]
+    lathe(geo, "drum", outer + inner, drum, 56)
+    geo.torus("darksteel", 0.455, 0.035, drum @ Matrix.Translation((0, 0, -0.16)), 56, 10)
+    geo.torus("drum", 0.255, 0.025, drum @ Matrix.Translation((0, 0, 0.5)), 48, 10)
+    for z in (0.0, 0.12):
+        geo.torus("drum", 0.445 - z * 0.2, 0.012, drum @ Matrix.Translation((0, 0, z)), 56, 8)
+    # yoke: pivots on both sides of the drum, down to the axle
+    for sx in (-1, 1):
+        piv = m @ Vector((sx * 0.56, 0.05, 0.98))
+        geo.beam("drum", m @ Vector((sx * 0.50, 0.05, 0.30)), piv, 0.06)
+        geo.beam("darksteel", piv, m @ Vector((sx * 0.44, 0.05, 0.98)), 0.05)
+        hub = m @ Matrix.Translation((sx * 0.66, 0.05, 0.29)) @ Matrix.Rotation(math.radians(90), 4, "Y")
+        geo.torus("rubber", 0.22, 0.07, hub, 40, 12)
+        geo.cone("galv", 0.17, 0.17, 0.08, hub, 24)
+    geo.beam("darksteel", m @ Vector((-0.66, 0.05, 0.29)), m @ Vector((0.66, 0.05, 0.29)), 0.045)
+    # tow bar and its stand
+    geo.beam("drum", m @ Vector((-0.35, 0.05, 0.30)), m @ Vector((0.0, 0.95, 0.32)), 0.05)
+    geo.beam("drum", m @ Vector((0.35, 0.05, 0.30)), m @ Vector((0.0, 0.95, 0.32)), 0.05)
+    geo.beam("drum", m @ Vector((0.0, 0.95, 0.32)), m @ Vector((0.0, 1.15, 0.30)), 0.05)
+    geo.beam("drum", m @ Vector((0.0, 1.05, 0.32)), m @ Vector((0.0, 1.05, 0.0)), 0.04)
+    # motor box behind the drum and the tipping handwheel on the side
+    geo.box("drum", (-0.22, 0.30, 0.50), (0.22, 0.62, 0.80), m)
+    geo.box("darksteel", (-0.16, 0.62, 0.55), (0.16, 0.66, 0.75), m)
+    wheel = m @ Matrix.Translation((0.70, 0.05, 1.05)) @ Matrix.Rotation(math.radians(90), 4, "Y")
+    geo.torus("darksteel", 0.18, 0.015, wheel, 32, 8)
+    for k in range(3):
+        a = 2 * math.pi * k / 3
+        geo.beam("darksteel", wheel @ Vector((0, 0, 0)),
+                 wheel @ Vector((0.18 * math.cos(a), 0.18 * math.sin(a), 0)), 0.015)
 
 
 # ---------------------------------------------------------------- wall being laid
 
-def laid_wall(mas, geo, m, length, courses, rack_from):
-    """A one-and-a-half-brick wall in progress: full height up to rack_from,
-    then racked back half a brick per course; a mason's line above it."""
+RACK = 8   # courses racked back at the wall's open (left) end
+
+
+def laid_wall(mas, geo, m, length, courses, rack_left):
+    """A one-and-a-half-brick wall in progress: a finished corner lead on the
+    right, the top courses racked back half a brick each towards the left,
+    a fresh mortar bed on top, profile posts and a mason's line."""
     T = 0.38
-    geo.box("concrete", (-0.1, -0.05, -0.3), (length + 0.6, T + 0.05, 0.3), m)
+    geo.box("concrete", (-0.3, -0.05, -0.3), (length + 0.1, T + 0.05, 0.3), m)
     base = m @ Matrix.Translation((0, 0, 0.3))
 
     def spans(i):
-        end = length - max(0, courses - 1 - i) * 0.0  # left end is a finished corner
-        right = rack_from + (courses - 1 - i) * 0.13
-        return [(0.0, min(length, right if i >= courses - 6 else length))]
+        below = courses - 1 - i
+        left = max(0.0, rack_left - below * 0.13) if below < RACK else 0.0
+        return [(left, length)]
     mas.wall(base, T, courses, spans, header_every=6)
     top = courses * COURSE + 0.3
-    # mortar spread on the top course, ready for the next one
-    geo.box("mortar", (0.0, 0.03, top - 0.002), (rack_from - 0.3, T - 0.03, top + 0.012), m)
-    # profile posts and the line
-    for x in (-0.25, length + 0.45):
-        geo.beam("galv", m @ Vector((x, -0.1, 0)), m @ Vector((x, -0.1, top + 0.9)), 0.05)
-    geo.beam("line", m @ Vector((-0.25, -0.085, top + COURSE + 0.01)),
-             m @ Vector((length + 0.45, -0.085, top + COURSE + 0.01)), 0.004)
+    geo.box("wetmortar", (rack_left + 0.25, 0.03, top - 0.002), (length - 0.2, T - 0.03, top + 0.013), m)
+    for x in (-0.45, length + 0.3):
+        geo.beam("galv", m @ Vector((x, -0.12, 0)), m @ Vector((x, -0.12, top + 0.7)), 0.05)
+    geo.beam("line", m @ Vector((-0.45, -0.105, top + COURSE + 0.01)),
+             m @ Vector((length + 0.3, -0.105, top + COURSE + 0.01)), 0.003)
     return top
 
 
 def trowel(geo, m):
     """Mason's trowel: pointed steel blade, cranked shank, wooden handle."""
     bm = geo.bm("steel")
-    pts = [(0, -0.09, 0), (0.20, -0.075, 0), (0.30, 0, 0), (0.20, 0.075, 0), (0, 0.09, 0)]
-    top = [bm.verts.new(m @ Vector((x, y, 0.003))) for x, y, _ in pts]
-    bot = [bm.verts.new(m @ Vector((x, y, 0.0))) for x, y, _ in pts]
+    pts = [(0.0, -0.085), (0.17, -0.07), (0.27, -0.02), (0.29, 0.0), (0.27, 0.02), (0.17, 0.07), (0.0, 0.085)]
+    top = [bm.verts.new(m @ Vector((x, y, 0.003))) for x, y in pts]
+    bot = [bm.verts.new(m @ Vector((x, y, 0.0))) for x, y in pts]
     bm.faces.new(top)
     bm.faces.new(list(reversed(bot)))
     for i in range(len(pts)):
         j = (i + 1) % len(pts)
         bm.faces.new((bot[i], bot[j], top[j], top[i]))
-    geo.beam("steel", m @ Vector((0.02, 0, 0.003)), m @ Vector((-0.04, 0, 0.06)), 0.012)
-    geo.beam("wood", m @ Vector((-0.04, 0, 0.06)), m @ Vector((-0.17, 0, 0.075)), 0.032)
+    geo.beam("darksteel", m @ Vector((0.05, 0, 0.003)), m @ Vector((-0.015, 0, 0.07)), 0.01)
+    geo.beam("darksteel", m @ Vector((-0.015, 0, 0.07)), m @ Vector((-0.045, 0, 0.07)), 0.01)
+    hm = m @ Matrix.Translation((-0.045, 0, 0.07)) @ Matrix.Rotation(math.radians(-90), 4, "Y")
+    lathe(geo, "wood", [(0.0, 0.0), (0.012, 0.0), (0.016, 0.02), (0.017, 0.09), (0.013, 0.12), (0.0, 0.125)],
+          hm, 16)
+
+
+def mortar_blob(geo, m, r=0.09, h=0.05):
+    lathe(geo, "mortar", [(r, 0.0), (r * 0.9, h * 0.4), (r * 0.6, h * 0.8), (r * 0.25, h), (0.0, h * 1.02)], m, 20)
 
 
 def brick_pallet(mas, geo, m, rows=5, cols=3, layers=7):
@@ -624,16 +759,52 @@ def sand_heap(geo, m, r=1.6, h=0.9, seg=48, rings=10, seed=7):
     bm.faces.new(rows[-1])
 
 
-def trees(geo, seed, x_range, y_range, count, mat, size=(4, 8)):
+def forest(geo, seed, y, x_range, height=(11, 19), mat="treefar"):
+    """A distant forest edge: one curtain whose top follows overlapping
+    crowns, so only a lumpy silhouette is left to read at that range."""
     rng = random.Random(seed)
+    crowns = []
+    x = x_range[0]
+    while x < x_range[1]:
+        spruce = rng.random() < 0.45
+        crowns.append((x, rng.uniform(*height) * (1.15 if spruce else 1.0),
+                       rng.uniform(1.6, 2.6) if spruce else rng.uniform(2.2, 4.5), spruce))
+        x += rng.uniform(1.5, 4.0)
     bm = geo.bm(mat)
-    for _ in range(count):
-        x = rng.uniform(*x_range)
-        y = rng.uniform(*y_range)
-        s = rng.uniform(*size)
-        bmesh.ops.create_icosphere(bm, subdivisions=2, radius=1.0,
-                                   matrix=Matrix.Translation((x, y, s * 0.8)) @ Matrix.Diagonal(
-                                       (s * rng.uniform(0.5, 0.9), s * 0.6, s * rng.uniform(0.75, 1.0), 1)))
+    xs = [x_range[0] + 0.4 * k for k in range(int((x_range[1] - x_range[0]) / 0.4) + 1)]
+    prev = None
+    for x in xs:
+        h = 0.0
+        for cx, ch, cr, spruce in crowns:
+            if abs(x - cx) < cr:
+                if spruce:
+                    h = max(h, ch - abs(x - cx) * 2.6)
+                else:
+                    h = max(h, ch - cr + cr * math.sqrt(1 - ((x - cx) / cr) ** 2) * 1.4)
+        yy = y + 6 * math.sin(x * 0.013) + 3 * math.sin(x * 0.041)
+        pair = (bm.verts.new((x, yy, -0.5)), bm.verts.new((x, yy, max(h, 3.0))))
+        if prev:
+            bm.faces.new((prev[0], pair[0], pair[1], prev[1]))
+        prev = pair
+
+
+def tree(geo, rng, x, y, h):
+    """Deciduous tree: trunk and a crown of overlapping leafy lumps."""
+    geo.cone("wood", 0.18 * h / 10, 0.10 * h / 10, h * 0.55,
+             Matrix.Translation((x, y, h * 0.275)), 10)
+    for _ in range(9):
+        cx = x + rng.uniform(-0.22, 0.22) * h
+        cy = y + rng.uniform(-0.22, 0.22) * h
+        cz = h * rng.uniform(0.55, 0.85)
+        r = h * rng.uniform(0.17, 0.26)
+        bmesh.ops.create_icosphere(geo.bm("tree"), subdivisions=2, radius=1.0,
+                                   matrix=Matrix.Translation((cx, cy, cz)) @ Matrix.Diagonal((r, r, r * 0.85, 1)))
+
+
+def trees(geo, seed, spots):
+    rng = random.Random(seed)
+    for x, y, h in spots:
+        tree(geo, rng, x, y, h)
 
 
 # ---------------------------------------------------------------- assemble
@@ -650,32 +821,32 @@ for mat in list(scaf.bms.keys()):
         pass
 scaf.build()
 
-WALL = placed(2.3, 4.2, 0.0, 14.0)
-LEN = 4.2
-wall_top = laid_wall(mas, geo, WALL, LEN, 15, 2.6)
-trowel(geo, WALL @ Matrix.Translation((2.45, 0.12, wall_top + 0.012)) @ Matrix.Rotation(math.radians(-35), 4, "Z")
-       @ Matrix.Rotation(math.radians(-4), 4, "Y"))
-# a freshly placed brick on its mortar bed near the racking
-mas._brick((2.02, 0.0, wall_top + JOINT), (2.27, 0.12, wall_top + JOINT + BRICK_H),
-           WALL @ Matrix.Translation((0, 0, 0)))
-brick_pallet(mas, geo, placed(6.9, 3.6, 0.0, 20.0))
-brick_pallet(mas, geo, placed(7.5, 9.0, 0.0, -8.0), layers=9)
-tub(geo, placed(2.6, 2.9, 0.0))
-mixer(geo, placed(3.7, 2.2, 0.0, 25.0))
-sand_heap(geo, placed(9.5, 7.0, 0.0), r=2.0, h=1.1)
-sand_heap(geo, placed(-3.5, 6.0, 0.0), r=1.1, h=0.5, seed=11)
+WALL = placed(1.9, 5.6, 0.0, 10.0)
+LEN = 5.2
+wall_top = laid_wall(mas, geo, WALL, LEN, 18, 1.5)
+# the mason's kit on the top course: trowel on the mortar, a fresh brick
+trowel(geo, WALL @ Matrix.Translation((2.36, 0.21, wall_top + 0.016)) @ Matrix.Rotation(math.radians(-152), 4, "Z"))
+mortar_blob(geo, WALL @ Matrix.Translation((2.0, 0.25, wall_top + 0.01)), r=0.10, h=0.055)
+mas._brick((1.78, 0.0, wall_top + JOINT), (2.03 - 0.0, 0.12, wall_top + JOINT + BRICK_H), WALL)
+brick_pallet(mas, geo, placed(6.4, 3.0, 0.0, 20.0))
+brick_pallet(mas, geo, placed(8.0, 9.5, 0.0, -8.0), layers=9)
+tub(geo, placed(2.3, 4.4, 0.0))
+mixer(geo, placed(4.9, 3.6, 0.0, 200.0))
+sand_heap(geo, placed(10.0, 7.5, 0.0), r=2.0, h=1.1)
+sand_heap(geo, placed(-3.8, 6.5, 0.0), r=1.1, h=0.5, seed=11)
 
 hook = crane(geo, (21.0, 44.0), 26.0, 172.0, 40.0)
 brick_pallet(mas, geo, Matrix.Translation(hook - Vector((0.5, 0.5, 1.6))), layers=6)
 for cx, cy in ((-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5)):
     geo.beam("darksteel", hook, hook + Vector((cx, cy, -1.5)), 0.012)
 
-trees(geo, 5, (-260, 260), (170, 215), 420, "treefar", size=(4, 7))
-trees(geo, 6, (-70, -26), (45, 80), 22, "tree", size=(4, 7))
-trees(geo, 8, (34, 80), (50, 85), 18, "tree", size=(4, 7))
+forest(geo, 5, 200.0, (-330, 330))
+forest(geo, 9, 150.0, (-230, -70), height=(9, 15), mat="tree")
+forest(geo, 10, 160.0, (90, 260), height=(9, 15), mat="tree")
+trees(geo, 6, [(-34, 42, 9), (-27, 48, 11), (-40, 55, 10), (33, 52, 10), (41, 47, 12), (48, 58, 9)])
 
 mas.build()
-geo.build(smooth=("drum", "rubber", "treefar", "tree", "sand", "darksteel", "galv"))
+geo.build(smooth=("drum", "rubber", "tree", "sand", "darksteel", "galv", "wood"))
 
 bpy.ops.mesh.primitive_plane_add(size=600, location=(0, 0, 0))
 g = bpy.context.active_object
@@ -724,8 +895,8 @@ r = scene.render
 if MODE == "about":
     r.resolution_x, r.resolution_y = int(105 * SCALE), int(160 * SCALE)
     cam_data.lens = 60
-    eye = WALL @ Vector((3.55, -0.95, wall_top + 0.42))
-    target = WALL @ Vector((2.55, 0.1, wall_top - 0.18))
+    eye = WALL @ Vector((2.95, -0.70, wall_top + 0.62))
+    target = WALL @ Vector((2.25, 0.17, wall_top - 0.06))
     aim(cam, eye, target)
     cam_data.dof.use_dof = True
     cam_data.dof.focus_distance = (Vector(target) - Vector(eye)).length
@@ -733,7 +904,7 @@ if MODE == "about":
 else:
     r.resolution_x, r.resolution_y = int(1072 * SCALE), int(680 * SCALE)
     cam_data.lens = 24
-    aim(cam, (0.0, -5.5, 1.35), (0.0, 20.0, 3.6))
+    aim(cam, (0.0, -5.5, 1.35), (0.0, 20.0, 4.6))
 r.resolution_percentage = 100
 r.engine = "CYCLES"
 r.threads_mode = "FIXED"
