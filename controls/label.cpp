@@ -1,5 +1,7 @@
 #include "controls/label.h"
 
+#include <QPainter>
+
 namespace kladomer {
 
 Label::Label(QWidget* parent) : Clickable<QLabel>(parent) {}
@@ -10,6 +12,27 @@ void Label::assignText(const QString& text) {
     if (autoSize_) adjustSize();
 }
 
-Picture::Picture(QWidget* parent) : Clickable<QLabel>(parent) { setScaledContents(true); }
+Picture::Picture(QWidget* parent) : Clickable<QLabel>(parent) {
+    // Every pixel is painted from the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Picture::setPictureFile(const QString& file) {
+    file_ = file;
+    picture_ = QPixmap();
+    update();
+}
+
+const QPixmap& Picture::picture() {
+    if (picture_.isNull() && !file_.isEmpty()) picture_.load(file_);
+    return picture_;
+}
+
+void Picture::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QPixmap& shown = picture();
+    if (shown.size() != size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), shown);
+}
 
 }  // namespace kladomer

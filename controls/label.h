@@ -22,11 +22,26 @@ private:
     bool autoSize_ = true;
 };
 
-// A picture stretched to the control's size.
+// A picture file stretched to the control's size. The file is decoded the
+// first time the control is painted, so a picture that is never shown costs
+// nothing, and only the decoded picture is kept: no scaled copies.
 class Picture : public Clickable<QLabel> {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent = nullptr);
+
+    QString pictureFile() const { return file_; }
+    void setPictureFile(const QString& file);
+    // The decoded picture; decodes it now if that has not happened yet.
+    const QPixmap& picture();
+    bool isDecoded() const { return !picture_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString file_;
+    QPixmap picture_;
 };
 
 }  // namespace kladomer

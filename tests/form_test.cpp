@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 
 #include "controls/edit.h"
+#include "controls/label.h"
 #include "form/unit1.h"
 #include "tests/gui_test_main.h"
 
@@ -562,12 +564,39 @@ TEST_F(FormTest, ColoursOfTheWindowAndItsFields) {
     }
 }
 
-TEST_F(FormTest, PicturesAreDecodedAndStretched) {
-    for (const char* name : {"Image1", "Image2", "Image3"}) {
-        auto* picture = find<QLabel>(name);
-        EXPECT_FALSE(picture->pixmap().isNull()) << name;
-        EXPECT_TRUE(picture->hasScaledContents()) << name;
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
     }
+    return static_cast<int>(colours.size());
+}
+
+TEST_F(FormTest, PicturesAreDecodedWhenFirstShownAndFillTheirControls) {
+    struct Expected {
+        const char* name;
+        QSize fileSize;
+    };
+    const Expected pictures[] = {
+        {"Image1", {1072, 680}}, {"Image2", {1210, 632}}, {"Image3", {105, 160}}};
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(find<Picture>("Image1")->isDecoded());
+    EXPECT_FALSE(find<Picture>("Image2")->isDecoded());
+    EXPECT_FALSE(find<Picture>("Image3")->isDecoded());
+
+    click("RadioButton3");
+    click("BitBtn12");
+    click("SpeedButton1");
+    for (const Expected& expected : pictures) {
+        auto* picture = find<Picture>(expected.name);
+        const QImage shot = picture->grab().toImage();
+        EXPECT_TRUE(picture->isDecoded()) << expected.name;
+        EXPECT_EQ(picture->picture().size(), expected.fileSize) << expected.name;
+        EXPECT_GT(distinctColours(shot), 16) << expected.name;
+    }
+}
+
+TEST_F(FormTest, GlyphHasASharpDoubleSizeDrawing) {
     const QIcon glyph = find<QAbstractButton>("SpeedButton1")->icon();
     ASSERT_FALSE(glyph.isNull());
     EXPECT_TRUE(glyph.availableSizes().contains(QSize(20, 20)));
