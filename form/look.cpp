@@ -1,6 +1,7 @@
 #include "form/look.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QWidget>
 
 #include "controls/edit.h"
@@ -14,14 +15,18 @@ namespace kladomer {
 void registerBundledFonts() {
     static const bool registered = [] {
         initAssetResources();
-        // Only the faces the window uses: Tahoma for the MS Sans Serif of the
-        // design, Liberation Sans for Arial, DejaVu Sans for Verdana and Old
-        // Standard Italic for the script face of the about title.
+        // Only the faces the window uses: Liberation Sans for the MS Sans Serif
+        // and Arial of the design, DejaVu Sans for Verdana and for the numbered
+        // headings, Old Standard Italic for the script face of the about title.
+        // They are registered straight from the program's own data, uncopied.
         for (const char* file :
-             {":/fonts/Tahoma.ttf", ":/fonts/Tahoma-Bold.ttf",
+             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
               ":/fonts/LiberationSans-BoldItalic.ttf", ":/fonts/DejaVuSans.ttf",
-              ":/fonts/DejaVuSans-BoldOblique.ttf", ":/fonts/OldStandard-Italic.ttf"}) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+              ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSans-BoldOblique.ttf",
+              ":/fonts/OldStandard-Italic.ttf"}) {
+            const QResource font(QString::fromLatin1(file));
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
         }
         return true;
     }();
