@@ -34,12 +34,15 @@ QString LabeledEdit::caption() const { return label_->text(); }
 
 void LabeledEdit::setCaption(const QString& caption) {
     label_->setText(caption);
-    label_->adjustSize();
-    placeLabel();
+    if (isVisible()) placeLabel();
 }
 
+// Sized and placed when shown, so a caption on a panel that is never opened
+// costs no text layout.
 void LabeledEdit::placeLabel() {
-    if (label_) label_->move(x(), y() - label_->height() - 3);
+    if (!label_) return;
+    label_->adjustSize();
+    label_->move(x(), y() - label_->height() - 3);
 }
 
 void LabeledEdit::moveEvent(QMoveEvent* event) {
@@ -49,6 +52,7 @@ void LabeledEdit::moveEvent(QMoveEvent* event) {
 
 void LabeledEdit::showEvent(QShowEvent* event) {
     Edit::showEvent(event);
+    placeLabel();
     if (label_) label_->show();
 }
 

@@ -9,7 +9,12 @@ Label::Label(QWidget* parent) : Clickable<QLabel>(parent) {}
 void Label::assignText(const QString& text) {
     if (this->text() == text) return;
     setText(text);
+    if (autoSize_ && isVisible()) adjustSize();
+}
+
+void Label::showEvent(QShowEvent* event) {
     if (autoSize_) adjustSize();
+    Clickable<QLabel>::showEvent(event);
 }
 
 Picture::Picture(QWidget* parent) : Clickable<QLabel>(parent) {

@@ -18,6 +18,11 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+protected:
+    // An auto-sized label fits its text when shown, so labels on panels that
+    // are never opened cost no text layout.
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool autoSize_ = true;
 };

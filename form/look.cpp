@@ -70,11 +70,6 @@ void applyLook(QWidget* window) {
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, kNavy);
         caption->setPalette(palette);
-        // Re-placed for the new height of the caption.
-        edit->setCaption(edit->caption());
-    }
-    for (Label* label : window->findChildren<Label*>()) {
-        if (label->autoSize()) label->adjustSize();
     }
 }
 

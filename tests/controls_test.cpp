@@ -169,13 +169,27 @@ TEST_F(ControlsTest, ClickOnALabelOnAPanelGoesToTheLabelOnly) {
 TEST_F(ControlsTest, LabelAssignTextSizesAnAutoSizedLabelToItsText) {
     Label label(&window);
     label.resize(5, 5);
+    label.show();
     label.assignText(QStringLiteral("Ошибка! Повторите ввод!"));
     EXPECT_GT(label.width(), 5);
     Label fixed(&window);
     fixed.setAutoSize(false);
     fixed.resize(5, 5);
+    fixed.show();
     fixed.assignText(QStringLiteral("Ошибка! Повторите ввод!"));
     EXPECT_EQ(fixed.width(), 5);
+}
+
+TEST_F(ControlsTest, HiddenLabelFitsItsTextWhenShown) {
+    Label label(&window);
+    label.resize(5, 5);
+    label.assignText(QStringLiteral("Состав в объемных долях"));
+    label.show();
+    EXPECT_EQ(label.size(), label.sizeHint());
+    label.hide();
+    label.assignText(QStringLiteral("1 : 4"));
+    label.show();
+    EXPECT_EQ(label.size(), label.sizeHint());
 }
 
 TEST_F(ControlsTest, ComboBoxStartsWithoutAChoiceAndFiresOnEveryPick) {
