@@ -272,7 +272,7 @@ def leaf_material(name, dark, light, haze=0.0):
 MAT = {
     "brick": brick_material(),
     "mortar": plain("mortar", (0.42, 0.40, 0.37), 0.95, bump=0.6, bump_scale=300),
-    "wetmortar": plain("wetmortar", (0.30, 0.29, 0.27), 0.7, bump=1.0, bump_scale=14),
+    "wetmortar": plain("wetmortar", (0.25, 0.24, 0.215), 0.65, bump=1.0, bump_scale=14),
     "concrete": plain("concrete", (0.36, 0.36, 0.34), 0.9, bump=0.4, bump_scale=60),
     "wood": plain("wood", (0.42, 0.27, 0.14), 0.7, bump=0.3, bump_scale=25),
     "plank": plain("plank", (0.36, 0.24, 0.13), 0.8, bump=0.3, bump_scale=25),
@@ -717,7 +717,7 @@ def trowel(geo, m):
 
 
 def mortar_blob(geo, m, r=0.09, h=0.05):
-    lathe(geo, "mortar", [(r, 0.0), (r * 0.9, h * 0.4), (r * 0.6, h * 0.8), (r * 0.25, h), (0.0, h * 1.02)], m, 20)
+    lathe(geo, "wetmortar", [(r, 0.0), (r * 0.9, h * 0.4), (r * 0.6, h * 0.8), (r * 0.25, h), (0.0, h * 1.02)], m, 20)
 
 
 def brick_pallet(mas, geo, m, rows=5, cols=3, layers=7):
@@ -826,7 +826,8 @@ LEN = 5.2
 wall_top = laid_wall(mas, geo, WALL, LEN, 18, 1.5)
 # the mason's kit on the top course: trowel on the mortar, a fresh brick
 trowel(geo, WALL @ Matrix.Translation((2.36, 0.21, wall_top + 0.016)) @ Matrix.Rotation(math.radians(-152), 4, "Z"))
-mortar_blob(geo, WALL @ Matrix.Translation((2.0, 0.25, wall_top + 0.01)), r=0.10, h=0.055)
+mortar_blob(geo, WALL @ Matrix.Translation((1.98, 0.26, wall_top + 0.01)) @ Matrix.Diagonal((1.3, 0.8, 1.0, 1.0)),
+            r=0.07, h=0.03)
 mas._brick((1.78, 0.0, wall_top + JOINT), (2.03 - 0.0, 0.12, wall_top + JOINT + BRICK_H), WALL)
 brick_pallet(mas, geo, placed(6.4, 3.0, 0.0, 20.0))
 brick_pallet(mas, geo, placed(8.0, 9.5, 0.0, -8.0), layers=9)
@@ -895,8 +896,8 @@ r = scene.render
 if MODE == "about":
     r.resolution_x, r.resolution_y = int(105 * SCALE), int(160 * SCALE)
     cam_data.lens = 60
-    eye = WALL @ Vector((2.95, -0.70, wall_top + 0.62))
-    target = WALL @ Vector((2.25, 0.17, wall_top - 0.06))
+    eye = WALL @ Vector((2.90, -0.80, wall_top + 0.36))
+    target = WALL @ Vector((2.20, 0.15, wall_top - 0.13))
     aim(cam, eye, target)
     cam_data.dof.use_dof = True
     cam_data.dof.focus_distance = (Vector(target) - Vector(eye)).length
