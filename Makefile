@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test sanitize bench pictures format clean
+.PHONY: all deps build run test sanitize bench pictures fonts format clean
 
 all: build
 
@@ -34,6 +34,9 @@ bench: build
 
 pictures:
 	assets/tools/make_pictures.sh
+
+fonts:
+	assets/tools/make_fonts.sh
 
 format:
 	find app calc controls form numbers tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
