@@ -129,10 +129,13 @@ TEST_F(MortarPanelTest, CementWithoutMixAsksForTheMix) {
 TEST_F(MortarPanelTest, PickingWithTheOtherListChosenUnlocksTheFieldsOfThatMix) {
     open();
     pickCement(Cement400);
+    press();
+    ASSERT_FALSE(message().isEmpty());
     pickMix(Masonry);
     EXPECT_EQ(readOnly(), kGravelLocked);
     EXPECT_EQ(source(), 4);
     EXPECT_TRUE(calculate()->isEnabled());
+    EXPECT_TRUE(message().isEmpty());
     pickMix(M300);
     EXPECT_EQ(readOnly(), kNoneLocked);
 }
@@ -147,9 +150,11 @@ TEST_F(MortarPanelTest, PressWithEmptyFieldsIsABadEntryThatStillWritesTheComposi
     EXPECT_EQ(source(), 4);
     EXPECT_EQ(composition(), kConcreteLine + QStringLiteral("1.9 : 3.4"));
 
-    type(sand(), QStringLiteral("x"));  // typing brings the button back
+    type(sand(), QStringLiteral("x"));  // typing brings the button back and locks the others
     EXPECT_TRUE(calculate()->isEnabled());
     EXPECT_EQ(source(), 2);
+    EXPECT_EQ(readOnly(), (QList<bool>{true, false, true, true}));
+    EXPECT_EQ(message(), kBadEntry);
 }
 
 struct WorkedExample {
