@@ -396,7 +396,7 @@ class Masonry:
             face = self.bm.faces.new([v[i] for i in f])
             face[self.shade] = s
 
-    def wall(self, m, thick, courses, spans, header_every=5, z0=0.0, top_mortar=True):
+    def wall(self, m, thick, courses, spans, header_every=5, z0=0.0):
         """A wall along local +x with its face at y=0, back at y=thick.
         courses: number of courses; spans(i) -> list of (xa, xb) for course i."""
         for i in range(courses):
@@ -422,8 +422,6 @@ class Masonry:
                     if b - a < 0.05:
                         continue
                     self._brick((a, 0.0, zb), (b, thick, zb + BRICK_H), m)
-            if top_mortar and i == courses - 1:
-                pass
 
     def build(self):
         mesh = bpy.data.meshes.new("bricks")
@@ -540,9 +538,8 @@ def house(mas, geo, m):
             geo.box("plank", (xs[0], 0.05, lvl + 0.03), (xs[-1], 0.95, lvl + 0.08), sc)
     for x0, x1 in zip(xs[:-1], xs[1:]):
         geo.beam("galv", (x0, 0.0, 0.2), (x1, 0.0, 2.0), 0.04)
-    # ledgers and tubes were given in site coordinates relative to sc
-    for mat in ("galv",):
-        pass
+    # tubes and ledgers above are in the scaffold's own frame (see
+    # scaffold_transform); planks and everything else in site coordinates
     # top working deck
     geo.box("plank", (xs[0], 0.05, top + plinth - 0.02), (xs[-1], 0.95, top + plinth + 0.03), sc)
     return sc
@@ -816,9 +813,6 @@ scaf = Geo()
 HOUSE = placed(-12.5, 11.0, 0.0, 16.0)
 sc = house(mas, scaf, HOUSE)
 scaffold_transform(scaf, sc)
-for mat in list(scaf.bms.keys()):
-    if mat != "galv":
-        pass
 scaf.build()
 
 WALL = placed(1.9, 5.6, 0.0, 10.0)
