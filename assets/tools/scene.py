@@ -798,10 +798,21 @@ def tree(geo, rng, x, y, h):
                                    matrix=Matrix.Translation((cx, cy, cz)) @ Matrix.Diagonal((r, r, r * 0.85, 1)))
 
 
+def spruce(geo, rng, x, y, h):
+    """Spruce: a short trunk under tiers of drooping cones."""
+    geo.cone("wood", 0.12 * h / 10, 0.06 * h / 10, h * 0.3, Matrix.Translation((x, y, h * 0.15)), 8)
+    tiers = 6
+    for k in range(tiers):
+        t = k / tiers
+        r = h * 0.24 * (1 - t) * rng.uniform(0.9, 1.1) + 0.25
+        z0 = h * (0.12 + 0.8 * t)
+        geo.cone("tree", r, 0.05, h * 0.3, Matrix.Translation((x, y, z0 + h * 0.15)), 14)
+
+
 def trees(geo, seed, spots):
     rng = random.Random(seed)
-    for x, y, h in spots:
-        tree(geo, rng, x, y, h)
+    for x, y, h, kind in spots:
+        (spruce if kind == "s" else tree)(geo, rng, x, y, h)
 
 
 # ---------------------------------------------------------------- assemble
@@ -838,7 +849,8 @@ for cx, cy in ((-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5)):
 forest(geo, 5, 200.0, (-330, 330))
 forest(geo, 9, 150.0, (-230, -70), height=(9, 15), mat="tree")
 forest(geo, 10, 160.0, (90, 260), height=(9, 15), mat="tree")
-trees(geo, 6, [(-34, 42, 9), (-27, 48, 11), (-40, 55, 10), (33, 52, 10), (41, 47, 12), (48, 58, 9)])
+trees(geo, 6, [(-34, 42, 9, "d"), (-27, 48, 13, "s"), (-40, 55, 12, "s"), (-21, 58, 11, "s"),
+               (33, 52, 14, "s"), (39, 47, 10, "d"), (46, 58, 15, "s"), (28, 62, 12, "s")])
 
 mas.build()
 geo.build(smooth=("drum", "rubber", "tree", "sand", "darksteel", "galv", "wood"))
