@@ -64,7 +64,7 @@ def plain(name, color, rough=0.6, metal=0.0, bump=0.0, bump_scale=40.0):
 
 def brick_material():
     """Fired clay: every brick gets its own shade from the face attribute
-    'shade', plus fine speckle and a rough surface."""
+    'shade', plus fine grain and a rough surface."""
     mat, nt, bsdf = node_material("brick")
     attr = nt.nodes.new("ShaderNodeAttribute")
     attr.attribute_name = "shade"
@@ -77,21 +77,21 @@ def brick_material():
     mid = els.new(0.55)
     mid.color = (0.38, 0.115, 0.065, 1)
     nt.links.new(attr.outputs["Fac"], ramp.inputs["Fac"])
-    speck = nt.nodes.new("ShaderNodeTexNoise")
-    speck.inputs["Scale"].default_value = 180
-    speck.inputs["Detail"].default_value = 4
+    grain = nt.nodes.new("ShaderNodeTexNoise")
+    grain.inputs["Scale"].default_value = 180
+    grain.inputs["Detail"].default_value = 4
     mix = nt.nodes.new("ShaderNodeMixRGB")
     mix.blend_type = "MULTIPLY"
     mix.inputs["Fac"].default_value = 0.35
     nt.links.new(ramp.outputs["Color"], mix.inputs["Color1"])
-    nt.links.new(speck.outputs["Fac"], mix.inputs["Color2"])
+    nt.links.new(grain.outputs["Fac"], mix.inputs["Color2"])
     nt.links.new(mix.outputs["Color"], bsdf.inputs["Base Color"])
     bsdf.inputs["Roughness"].default_value = 0.85
     bsdf.inputs["Specular"].default_value = 0.3
     bmp = nt.nodes.new("ShaderNodeBump")
     bmp.inputs["Strength"].default_value = 0.35
     bmp.inputs["Distance"].default_value = 0.002
-    nt.links.new(speck.outputs["Fac"], bmp.inputs["Height"])
+    nt.links.new(grain.outputs["Fac"], bmp.inputs["Height"])
     nt.links.new(bmp.outputs["Normal"], bsdf.inputs["Normal"])
     return mat
 
