@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,6 +160,33 @@ std::string readAllFrom(int fd) {
     return text;
 }
 
+// Starts `args` with its standard streams on /dev/null, after `prepare` has added its own file
+// actions; -1 when it cannot start.
+pid_t spawnQuietly(std::vector<std::string> args, char* const* environment,
+                   const std::function<void(posix_spawn_file_actions_t*)>& prepare = {}) {
+    FileActions actions;
+    if (prepare) prepare(actions.get());
+    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
+    auto argv = pointers(args);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), environment) != 0) {
+        return -1;
+    }
+    return pid;
+}
+
+// Ends a child started here and reaps it.
+void stopChild(pid_t& pid) {
+    if (pid > 0) {
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+    }
+}
+
 // A private X server for the whole benchmark, so every run meets the same, idle display.
 class PrivateXServer {
 public:
@@ -168,20 +196,14 @@ public:
             fail(errnoText("pipe2"));
         }
         const int childFd = kChildReportFd;
-        FileActions actions;
-        posix_spawn_file_actions_adddup2(actions.get(), fds[1], childFd);
-        posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(childFd),
-                                         "-screen",   "0",          screen,
-                                         "-nolisten", "tcp",        "-noreset"};
-        auto argv = pointers(args);
-        const int error = posix_spawnp(&pid_, "Xvfb", actions.get(), nullptr, argv.data(), environ);
+        pid_ = spawnQuietly({"Xvfb", "-displayfd", std::to_string(childFd), "-screen", "0", screen,
+                             "-nolisten", "tcp", "-noreset"},
+                            environ, [&](posix_spawn_file_actions_t* actions) {
+                                posix_spawn_file_actions_adddup2(actions, fds[1], childFd);
+                            });
         ::close(fds[1]);
-        if (error != 0) {
+        if (pid_ < 0) {
             ::close(fds[0]);
-            pid_ = -1;
             return;
         }
         std::string text;
@@ -202,14 +224,7 @@ public:
     const std::string& display() const { return display_; }
 
 private:
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-    }
+    void stop() { stopChild(pid_); }
 
     pid_t pid_ = -1;
     std::string display_;
@@ -217,17 +232,9 @@ private:
 
 // Runs `args` with the output discarded and waits for it; true when it exits with 0.
 bool runQuietly(std::vector<std::string> args, const std::vector<std::string>& environment) {
-    FileActions actions;
-    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
-    auto argv = pointers(args);
     std::vector<std::string> env = environment;
-    auto envp = pointers(env);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data()) != 0) {
-        return false;
-    }
+    const pid_t pid = spawnQuietly(std::move(args), pointers(env).data());
+    if (pid < 0) return false;
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -238,19 +245,9 @@ bool runQuietly(std::vector<std::string> args, const std::vector<std::string>& e
 class WindowManager {
 public:
     WindowManager(const std::string& name, const std::vector<std::string>& environment) {
-        FileActions actions;
-        posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {name};
-        auto argv = pointers(args);
         std::vector<std::string> env = environment;
-        auto envp = pointers(env);
-        if (posix_spawnp(&pid_, name.c_str(), actions.get(), nullptr, argv.data(), envp.data()) !=
-            0) {
-            pid_ = -1;
-            return;
-        }
+        pid_ = spawnQuietly({name}, pointers(env).data());
+        if (pid_ < 0) return;
         // Ready once it announces itself on the root window, as window managers do.
         const long long deadline = monotonicNs() + 15000000000LL;
         while (
@@ -275,14 +272,7 @@ public:
     bool started() const { return pid_ > 0; }
 
 private:
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-    }
+    void stop() { stopChild(pid_); }
 
     pid_t pid_ = -1;
 };

@@ -6,17 +6,8 @@
 set -euo pipefail
 
 fonts=$(cd "$(dirname "$0")/../fonts" && pwd)
-packages=(fonttools fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-oldstandard)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-fi
+"$(dirname "$0")/../../scripts/install-packages.sh" \
+  fonttools fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-oldstandard
 
 # Basic Latin, Latin-1 (« » ² ³ ×), Cyrillic, dashes, quotes, ellipsis, №, minus.
 unicodes='U+0020-007E,U+00A0-00FF,U+0400-045F,U+2010-2027,U+2116,U+2212'
