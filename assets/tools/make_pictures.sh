@@ -27,28 +27,7 @@ want() { local t; for t in "${targets[@]}"; do [ "$t" = "$1" ] && return 0; done
 packages=(imagemagick python3 python3-numpy)
 want map && packages+=(gmt gmt-dcw gmt-gshhg-low ghostscript)
 { want background || want about; } && packages+=(blender)
-install_missing() {
-  # the project's shared helper when present, else the same steps here
-  if [ -x "$repo/scripts/install-packages.sh" ]; then
-    "$repo/scripts/install-packages.sh" "$@"
-    return
-  fi
-  local p missing=() sudo=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "make_pictures: installing ${missing[*]}" >&2
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-}
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-  install_missing "${packages[@]}" && break
-  [ "$attempt" -eq 10 ] && { echo "make_pictures: could not install ${packages[*]}" >&2; exit 1; }
-  echo "make_pictures: apt-get failed (another one running?), retrying in 30 s" >&2
-  sleep 30
-done
+"$repo/scripts/install-packages.sh" "${packages[@]}"
 
 export MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1 LC_ALL=C.UTF-8 TZ=UTC SOURCE_DATE_EPOCH=0
 py=/usr/bin/python3
