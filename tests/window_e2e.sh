@@ -28,7 +28,7 @@ fail() {
 }
 
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 200); do
     window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
@@ -40,10 +40,15 @@ state=$(xprop -id "$window" _NET_WM_STATE)
 echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_VERT' || fail "not maximised: $state"
 echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ' || fail "not maximised: $state"
 
-# Let the first frames paint, then look at the window's pixels.
-sleep 1
-import -window "$window" "$workdir/shot.png" || fail "no screenshot"
-colours=$(identify -format '%k' "$workdir/shot.png")
+# Look at the window's pixels until its first frames are painted (a slow,
+# instrumented build may take a few seconds).
+colours=0
+for _ in $(seq 1 40); do
+    sleep 0.5
+    import -window "$window" "$workdir/shot.png" || fail "no screenshot"
+    colours=$(identify -format '%k' "$workdir/shot.png")
+    [ "$colours" -gt 16 ] && break
+done
 [ "$colours" -gt 16 ] || fail "window paints only $colours colours"
 kill -0 "$pid" 2>/dev/null || fail "program exited early"
 echo "window $window maximised, $colours colours"
