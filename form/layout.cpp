@@ -23,6 +23,11 @@ void TForm1::setOuterSize(int width, int height) {
     resize(width - (frame.width() - this->width()), height - (frame.height() - this->height()));
 }
 
+// A panel created after the last resize gets the place the rules give it now.
+void TForm1::placePanel(QWidget* panel, int width, int height) {
+    panel->move(half(std::max(width, kMinWidth), -305), half(std::max(height, kMinHeight), -312));
+}
+
 void TForm1::FormResize() {
     const QRect frame = frameGeometry();
     setMinimumSize(kMinWidth - (frame.width() - width()), kMinHeight - (frame.height() - height()));
@@ -38,9 +43,7 @@ void TForm1::FormResize() {
     ui->Image1->move(half(W, -539), ui->Image1->y());
     ui->Image2->move(half(W, -608), ui->Image2->y());
     ui->Memo1->move(half(W, -369), ui->Memo1->y());
-    for (QWidget* panel : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4}) {
-        panel->move(half(W, -305), panel->y());
-    }
+    for (QWidget* panel : calculatorPanels()) placePanel(panel, W, H);
     ui->Panel5->move(ui->Image1->x() + 334, ui->Panel5->y());
     for (QWidget* choice : {ui->RadioButton1, ui->RadioButton2}) {
         choice->move(half(W, -297), choice->y());
@@ -55,9 +58,6 @@ void TForm1::FormResize() {
     ui->Image2->move(ui->Image2->x(), half(H, -342));
     ui->Panel5->move(ui->Panel5->x(), ui->Image1->y() + 70);
     ui->Memo1->move(ui->Memo1->x(), half(H, -190));
-    for (QWidget* panel : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4}) {
-        panel->move(panel->x(), half(H, -312));
-    }
     for (QWidget* choice : {ui->RadioButton1, ui->RadioButton4}) {
         choice->move(choice->x(), half(H, 10));
     }

@@ -1,6 +1,10 @@
 #include "form/unit1.h"
 
+#include "form/brickwork_panel.h"
+#include "form/foundation_panel.h"
 #include "form/look.h"
+#include "form/lumber_panel.h"
+#include "form/mortar_panel.h"
 #include "ui_unit1.h"
 
 namespace kladomer {
@@ -16,23 +20,40 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // The restored bounds; the window opens maximised over them.
     move(190, 108);
     wireShell();
-    wireMortarPanel();
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::wireShell() {
-    ui->RadioButton1->onClick = [this] { RadioButton1Click(); };
-    ui->RadioButton2->onClick = [this] { RadioButton2Click(); };
-    ui->RadioButton3->onClick = [this] { RadioButton3Click(); };
-    for (BitBtn* close : {ui->BitBtn2, ui->BitBtn6, ui->BitBtn11, ui->BitBtn13}) {
-        close->onClick = [this] { BitBtn2Click(); };
-    }
+    ui->RadioButton4->onClick = [this] { panel(mortar_).RadioButton4Click(); };
+    ui->RadioButton1->onClick = [this] { panel(brickwork_).RadioButton1Click(); };
+    ui->RadioButton3->onClick = [this] { panel(foundation_).RadioButton3Click(); };
+    ui->RadioButton2->onClick = [this] { panel(lumber_).RadioButton2Click(); };
     ui->SpeedButton1->onClick = [this] { SpeedButton1Click(); };
     ui->Panel5->onClick = [this] { Panel5Click(); };
-    ui->BitBtn12->onClick = [this] { BitBtn12Click(); };
     ui->Image2->onClick = [this] { Image2Click(); };
+}
+
+// A panel comes into being hidden, placed for the window's current size and
+// stacked under the about panel, which covers whatever is shown.
+template <class P>
+P& TForm1::panel(P*& slot) {
+    if (slot == nullptr) {
+        slot = new P(*this, ui->centralwidget);
+        placePanel(slot, frameGeometry().width(), frameGeometry().height());
+        slot->stackUnder(ui->Panel5);
+    }
+    return *slot;
+}
+
+QList<QWidget*> TForm1::calculatorPanels() const {
+    QList<QWidget*> panels;
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{mortar_, brickwork_, foundation_, lumber_}) {
+        if (panel != nullptr) panels.append(panel);
+    }
+    return panels;
 }
 
 void TForm1::FormCreate() { setWindowState(windowState() | Qt::WindowMaximized); }
@@ -43,16 +64,11 @@ void TForm1::Vybor() {
     ui->RadioButton3->hide();
     ui->RadioButton4->hide();
     ui->Memo1->hide();
-    // The brickwork panel's lot lines go with the start screen.
-    ui->Label11->hide();
-    ui->Label12->hide();
+    if (brickwork_ != nullptr) brickwork_->hideLotLines();
 }
 
 void TForm1::BitBtn2Click() {
-    ui->Panel1->hide();
-    ui->Panel3->hide();
-    ui->Panel2->hide();
-    ui->Panel4->hide();
+    for (QWidget* panel : calculatorPanels()) panel->hide();
     ui->Panel5->hide();
     ui->RadioButton1->show();
     ui->RadioButton2->show();
@@ -71,12 +87,12 @@ void TForm1::Panel5Click() { ui->Panel5->hide(); }
 
 void TForm1::BitBtn12Click() {
     ui->Image2->show();
-    ui->Panel2->hide();
+    panel(foundation_).hide();
 }
 
 void TForm1::Image2Click() {
     ui->Image2->hide();
-    ui->Panel2->show();
+    panel(foundation_).show();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

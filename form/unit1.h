@@ -1,23 +1,30 @@
 // The main window. A user event enters through a control of controls/, whose
-// dispatch runs the TForm1 handler wired to it; the handler reads the panel's
-// fields, converts them with numbers/, asks calc/ for the figures and writes
-// them back through the controls, whose change handlers run synchronously.
+// dispatch runs the handler wired to it; the handler reads its panel's fields,
+// converts them with numbers/, asks calc/ for the figures and writes them back
+// through the controls, whose change handlers run synchronously.
+//
+// The window holds the start screen, the about panel and the region map. Each
+// calculator panel is a component of its own (mortar_panel.*, brickwork_panel.*,
+// foundation_panel.*, lumber_panel.*), created the first time it is opened and
+// kept for the window's life; it reaches the window through PanelHost.
 #pragma once
 
 #include <QMainWindow>
-#include <cstdint>
 #include <memory>
 
-#include "calc/mortar.h"
+#include "form/panel_host.h"
 
 namespace kladomer {
 
 namespace Ui {
 class TForm1;
 }
-class Edit;
+class MortarPanel;
+class BrickworkPanel;
+class FoundationPanel;
+class LumberPanel;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private PanelHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -34,59 +41,26 @@ private:
     // Start-up and the shell (unit1.cpp, layout.cpp).
     void FormCreate();
     void FormResize();
-    void Vybor();
-    void BitBtn2Click();
+    void Vybor() override;
+    void BitBtn2Click() override;
     void SpeedButton1Click();
     void Panel5Click();
-    void BitBtn12Click();
+    void BitBtn12Click() override;
     void Image2Click();
     void wireShell();
     void setOuterSize(int width, int height);
 
-    // ---- Mortar and concrete panel (Panel1, mortar.cpp) ----
-public:
-    // What the mortar panel keeps between its events.
-    struct MortarState {
-        // The quantity field whose text changed last, the source of the next
-        // calculation: 1 cement, 2 sand, 3 gravel, 4 mix; 0 none.
-        int sourceField = 0;
-        std::int32_t sandPerCement = 0;
-        ConcreteShares shares{};
-    };
-    const MortarState& mortarState() const { return mortar_; }
-
-private:
-    void wireMortarPanel();
-    void RadioButton4Click();
-    void ComboBox4Click();
-    void ComboBox5Click();
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit3Click();
-    void BitBtn1Click();
-    void BitBtn3Click();
-    void Vvod();
-    void Beton();
-    Edit* mortarField(int number) const;
-    void mortarFieldChanged(int number);
-    void clearMortarFields();
-    void mortarListPicked(bool otherListChosen);
-
-    MortarState mortar_;
-    // ---- end of the mortar panel ----
-
-    // Brickwork panel (Panel3, brickwork.cpp).
-    void RadioButton1Click();
-
-    // Foundation panel (Panel2, foundation.cpp).
-    void RadioButton3Click();
-
-    // Lumber panel (Panel4, lumber.cpp).
-    void RadioButton2Click();
+    // The calculator panels, created on first use.
+    template <class P>
+    P& panel(P*& slot);
+    QList<QWidget*> calculatorPanels() const;
+    void placePanel(QWidget* panel, int width, int height);
 
     std::unique_ptr<Ui::TForm1> ui;
+    MortarPanel* mortar_ = nullptr;
+    BrickworkPanel* brickwork_ = nullptr;
+    FoundationPanel* foundation_ = nullptr;
+    LumberPanel* lumber_ = nullptr;
 };
 
 }  // namespace kladomer

@@ -13,6 +13,10 @@
 
 #include "controls/edit.h"
 #include "controls/label.h"
+#include "form/brickwork_panel.h"
+#include "form/foundation_panel.h"
+#include "form/lumber_panel.h"
+#include "form/panel_host.h"
 #include "form/unit1.h"
 #include "tests/gui_test_main.h"
 
@@ -48,6 +52,23 @@ protected:
 
     bool shown(const char* name) { return find(name)->isVisibleTo(&form); }
 
+    // A calculator panel exists only once it has been opened.
+    bool createdAndShown(const char* name) {
+        QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(name));
+        return widget != nullptr && widget->isVisibleTo(&form);
+    }
+
+    // Opens each calculator once and returns to the start screen, so that
+    // every panel exists.
+    void openEveryPanel() {
+        for (const auto& [choice, close] :
+             {std::pair{"RadioButton4", "BitBtn2"}, std::pair{"RadioButton1", "BitBtn6"},
+              std::pair{"RadioButton3", "BitBtn11"}, std::pair{"RadioButton2", "BitBtn13"}}) {
+            click(choice);
+            click(close);
+        }
+    }
+
     // The outer size of the window, as the layout rules count it.
     void resizeTo(int width, int height) {
         form.showNormal();
@@ -67,7 +88,7 @@ protected:
             EXPECT_FALSE(find<QAbstractButton>(name)->isChecked()) << name;
         }
         for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Image2"}) {
-            EXPECT_FALSE(shown(name)) << name;
+            EXPECT_FALSE(createdAndShown(name)) << name;
         }
         for (const char* name : {"Image1", "Label1", "SpeedButton1"}) {
             EXPECT_TRUE(shown(name)) << name;
@@ -88,6 +109,35 @@ TEST(FormCreate, AsksForAMaximisedWindowBeforeItIsShown) {
 TEST_F(FormTest, OpensOnTheStartScreen) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Кладомер"));
     expectStartScreen();
+}
+
+TEST_F(FormTest, PanelsAreCreatedWhenFirstOpenedAndKept) {
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Edit1", "Label11"}) {
+        EXPECT_EQ(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    click("RadioButton1");
+    QWidget* brickwork = find("Panel3");
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Panel1")), nullptr);
+    click("BitBtn6");
+    click("RadioButton1");
+    EXPECT_EQ(find("Panel3"), brickwork);
+    EXPECT_EQ(form.findChildren<QWidget*>(QStringLiteral("Panel3")).size(), 1);
+}
+
+TEST_F(FormTest, APanelOpenedAfterResizesTakesItsPlaceForTheCurrentSize) {
+    resizeTo(1600, 1000);
+    resizeTo(1239, 783);
+    click("RadioButton2");
+    EXPECT_EQ(find("Panel4")->pos(), QPoint(314, 80));
+    click("BitBtn13");
+    resizeTo(1600, 1000);
+    click("RadioButton4");
+    EXPECT_EQ(find("Panel1")->pos(), QPoint(495, 188));
+    // Stacked under the about panel like the panels before it.
+    click("SpeedButton1");
+    QWidget* about = find("Panel5");
+    QWidget* top = about->parentWidget()->childAt(about->geometry().center());
+    EXPECT_TRUE(top == about || about->isAncestorOf(top));
 }
 
 struct Screen {
@@ -111,12 +161,12 @@ TEST_P(ScreensTest, ChoiceOpensItsPanelAndXReturns) {
     }
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
         if (qstrcmp(name, screen.panel) != 0) {
-            EXPECT_FALSE(shown(name)) << name;
+            EXPECT_FALSE(createdAndShown(name)) << name;
         }
     }
     // Opening any calculator hides the brickwork panel's lot lines.
-    EXPECT_TRUE(find("Label11")->isHidden());
-    EXPECT_TRUE(find("Label12")->isHidden());
+    EXPECT_FALSE(createdAndShown("Label11"));
+    EXPECT_FALSE(createdAndShown("Label12"));
 
     click(screen.close);
     expectStartScreen();
@@ -252,6 +302,7 @@ void expectPlaces(TForm1& form, int width, int height, std::initializer_list<Pla
 }
 
 TEST_F(FormTest, LayoutAtTheNormalSize) {
+    openEveryPanel();
     resizeTo(1236, 780);
     expectPlaces(form, 1236, 780,
                  {{"Image1", 79, 48},
@@ -271,6 +322,7 @@ TEST_F(FormTest, LayoutAtTheNormalSize) {
 }
 
 TEST_F(FormTest, LayoutAtOddSizesRoundsHalvesToEven) {
+    openEveryPanel();
     // 618.5 - 539 = 79.5 goes up to 80, 658.5 down to 658, 390.5 - 342 = 48.5 down to 48.
     resizeTo(1237, 781);
     expectPlaces(form, 1237, 781,
@@ -301,6 +353,7 @@ TEST_F(FormTest, LayoutAtOddSizesRoundsHalvesToEven) {
 }
 
 TEST_F(FormTest, LayoutFollowsALargeWindowAndKeepsTheCornerButton) {
+    openEveryPanel();
     click("SpeedButton1");
     resizeTo(1600, 1000);
     expectPlaces(form, 1600, 1000,
@@ -323,6 +376,7 @@ TEST_F(FormTest, SmallerThanTheMinimumSnapsBackOnlyWhereTooSmall) {
 }
 
 TEST_F(FormTest, SizesNeverChange) {
+    openEveryPanel();
     resizeTo(1401, 933);
     const struct {
         const char* control;
@@ -340,6 +394,7 @@ TEST_F(FormTest, SizesNeverChange) {
 // ---- the window description ------------------------------------------------------
 
 TEST_F(FormTest, CaptionsAreExact) {
+    openEveryPanel();
     const auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
     const struct {
         const char* control;
@@ -401,6 +456,7 @@ TEST_F(FormTest, IntroductionHasItsSevenLines) {
 }
 
 TEST_F(FormTest, ListsHaveTheirItemsAndNoneChosen) {
+    openEveryPanel();
     const struct {
         const char* list;
         int count;
@@ -436,17 +492,39 @@ TEST_F(FormTest, ListsHaveTheirItemsAndNoneChosen) {
     EXPECT_EQ(find<QComboBox>("ComboBox12")->currentText(), QString());
 }
 
-TEST_F(FormTest, InitialStatesOfFields) {
+// A panel stands on its own: built outside the window, it holds the states
+// its description gives, before any opening handler has run.
+struct NoHost : PanelHost {
+    void Vybor() override {}
+    void BitBtn2Click() override {}
+    void BitBtn12Click() override {}
+};
+
+TEST(PanelDescription, InitialStatesOfFields) {
+    NoHost host;
+    BrickworkPanel brickwork(host, nullptr);
+    FoundationPanel foundation(host, nullptr);
+    LumberPanel lumber(host, nullptr);
+    const auto field = [&](const char* name) {
+        QLineEdit* found = nullptr;
+        for (QWidget* panel : std::initializer_list<QWidget*>{&brickwork, &foundation, &lumber}) {
+            if (!found) found = panel->findChild<QLineEdit*>(QString::fromLatin1(name));
+        }
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
     for (const char* name : {"Edit13", "Edit17", "LabeledEdit4", "LabeledEdit5"}) {
-        EXPECT_TRUE(find<QLineEdit>(name)->isReadOnly()) << name;
+        EXPECT_TRUE(field(name)->isReadOnly()) << name;
     }
     for (const char* name : {"Edit5", "Edit12", "Edit14", "Edit18", "LabeledEdit1"}) {
-        EXPECT_FALSE(find<QLineEdit>(name)->isReadOnly()) << name;
+        EXPECT_FALSE(field(name)->isReadOnly()) << name;
     }
-    EXPECT_TRUE(find<QPlainTextEdit>("Memo2")->isReadOnly());
-    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText(), QStringLiteral("Размеры проемов:"));
-    EXPECT_TRUE(find<QPlainTextEdit>("Memo4")->toPlainText().isEmpty());
-    EXPECT_TRUE(find<QAbstractButton>("BitBtn14")->isEnabled());
+    auto* openings = brickwork.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+    EXPECT_TRUE(openings->isReadOnly());
+    EXPECT_EQ(openings->toPlainText(), QStringLiteral("Размеры проемов:"));
+    EXPECT_TRUE(
+        foundation.findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->toPlainText().isEmpty());
+    EXPECT_TRUE(lumber.findChild<QAbstractButton*>(QStringLiteral("BitBtn14"))->isEnabled());
 }
 
 TEST_F(FormTest, LabelledFieldsShowTheirCaptionsAboveThem) {
@@ -472,6 +550,7 @@ TEST_F(FormTest, LabelledFieldsShowTheirCaptionsAboveThem) {
 }
 
 TEST_F(FormTest, TabOrderOfEachPanel) {
+    openEveryPanel();
     const std::vector<std::vector<const char*>> orders = {
         {"Memo1", "RadioButton1"},
         {"Edit1", "Edit2", "Edit3", "Edit4", "ComboBox4", "ComboBox5", "BitBtn2", "BitBtn1",
@@ -499,6 +578,7 @@ TEST_F(FormTest, TabOrderOfEachPanel) {
 }
 
 TEST_F(FormTest, FontsAreTheBundledFacesAtTheirPixelSizes) {
+    openEveryPanel();
     const struct {
         const char* control;
         const char* family;
@@ -538,6 +618,7 @@ TEST_F(FormTest, FontsAreTheBundledFacesAtTheirPixelSizes) {
 }
 
 TEST_F(FormTest, ColoursOfTheWindowAndItsFields) {
+    openEveryPanel();
     const struct {
         const char* control;
         QPalette::ColorRole role;

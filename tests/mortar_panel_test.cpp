@@ -1,4 +1,6 @@
 // The mortar and concrete panel driven as a user drives it: pick, type, click.
+#include "form/mortar_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -49,7 +51,7 @@ protected:
     QPushButton* calculate() { return find<QPushButton>("BitBtn1"); }
     QString message() { return find<QLabel>("Label9")->text(); }
     QString composition() { return find<QLabel>("Label21")->text(); }
-    int source() const { return form.mortarState().sourceField; }
+    int source() { return find<MortarPanel>("Panel1")->state().sourceField; }
 
     void open() {
         auto* choice = find<QRadioButton>("RadioButton4");

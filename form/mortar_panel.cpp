@@ -1,12 +1,14 @@
 // The mortar and concrete panel: two lists, four quantity fields that steer
 // one another through their change handlers, and the calculate and reset
 // buttons.
-#include "calc/mortar.h"
+#include "form/mortar_panel.h"
 
 #include "controls/edit.h"
-#include "form/unit1.h"
+#include "form/look.h"
+#include "form/panel_conventions.h"
+#include "form/panel_host.h"
 #include "numbers/numbers.h"
-#include "ui_unit1.h"
+#include "ui_mortar_panel.h"
 
 namespace kladomer {
 
@@ -15,12 +17,14 @@ namespace {
 const QString kNoCement = QStringLiteral("Введите марку цемента!!!");
 const QString kNoMix = QStringLiteral("Введите марку раствора!!!");
 const QString kBadEntry = QStringLiteral("Данные введены неверно!!! Повторите ввод!");
-const QString kTooLarge = QStringLiteral("Слишком большое значение! Повторите ввод!");
 
 }  // namespace
 
-void TForm1::wireMortarPanel() {
-    ui->RadioButton4->onClick = [this] { RadioButton4Click(); };
+MortarPanel::MortarPanel(PanelHost& host, QWidget* parent)
+    : Panel(parent), host_(host), ui(std::make_unique<Ui::MortarPanel>()) {
+    ui->setupUi(this);
+    applyLook(this);
+    ui->BitBtn2->onClick = [this] { host_.BitBtn2Click(); };
     ui->ComboBox4->onClick = [this] { ComboBox4Click(); };
     ui->ComboBox5->onClick = [this] { ComboBox5Click(); };
     ui->Edit1->onChange = [this] { Edit1Change(); };
@@ -31,13 +35,12 @@ void TForm1::wireMortarPanel() {
     ui->BitBtn1->onClick = [this] { BitBtn1Click(); };
     ui->BitBtn3->onClick = [this] { BitBtn3Click(); };
     // Enter in a quantity field presses "Расчет"; a disabled button ignores it.
-    for (int number = 1; number <= 4; ++number) {
-        connect(mortarField(number), &QLineEdit::returnPressed, ui->BitBtn1,
-                &QAbstractButton::click);
-    }
+    pressOnEnter({ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}, ui->BitBtn1);
 }
 
-Edit* TForm1::mortarField(int number) const {
+MortarPanel::~MortarPanel() = default;
+
+Edit* MortarPanel::field(int number) const {
     switch (number) {
         case 1:
             return ui->Edit1;
@@ -50,41 +53,41 @@ Edit* TForm1::mortarField(int number) const {
     }
 }
 
-void TForm1::RadioButton4Click() {
-    Vybor();
-    clearMortarFields();
-    for (int number = 1; number <= 4; ++number) mortarField(number)->setReadOnly(false);
+void MortarPanel::RadioButton4Click() {
+    host_.Vybor();
+    clearFields();
+    for (int number = 1; number <= 4; ++number) field(number)->setReadOnly(false);
     const bool listsChosen = ui->ComboBox5->itemIndex() >= 0 && ui->ComboBox4->itemIndex() >= 0;
     if (!listsChosen) {
-        for (int number = 1; number <= 4; ++number) mortarField(number)->setReadOnly(true);
+        for (int number = 1; number <= 4; ++number) field(number)->setReadOnly(true);
     }
-    ui->Panel1->show();
+    show();
     ui->BitBtn1->setEnabled(false);
-    mortar_.sourceField = 0;
+    state_.sourceField = 0;
 }
 
 // The field that changed becomes the source; the other three are locked.
-void TForm1::mortarFieldChanged(int number) {
-    mortar_.sourceField = number;
+void MortarPanel::fieldChanged(int number) {
+    state_.sourceField = number;
     for (int other = 1; other <= 4; ++other) {
-        if (other != number) mortarField(other)->setReadOnly(true);
+        if (other != number) field(other)->setReadOnly(true);
     }
     ui->BitBtn1->setEnabled(true);
 }
 
-void TForm1::Edit1Change() { mortarFieldChanged(1); }
-void TForm1::Edit2Change() { mortarFieldChanged(2); }
-void TForm1::Edit3Change() { mortarFieldChanged(3); }
-void TForm1::Edit4Change() { mortarFieldChanged(4); }
+void MortarPanel::Edit1Change() { fieldChanged(1); }
+void MortarPanel::Edit2Change() { fieldChanged(2); }
+void MortarPanel::Edit3Change() { fieldChanged(3); }
+void MortarPanel::Edit4Change() { fieldChanged(4); }
 
 // Each clear is a change, so the mix field ends up as the source.
-void TForm1::clearMortarFields() {
-    for (int number = 1; number <= 4; ++number) mortarField(number)->clearText();
+void MortarPanel::clearFields() {
+    for (int number = 1; number <= 4; ++number) field(number)->clearText();
 }
 
-void TForm1::mortarListPicked(bool otherListChosen) {
+void MortarPanel::listPicked(bool otherListChosen) {
     ui->Label9->assignText(QString());
-    clearMortarFields();
+    clearFields();
     if (!otherListChosen) return;
     ui->Edit1->setReadOnly(false);
     ui->Edit2->setReadOnly(false);
@@ -92,24 +95,26 @@ void TForm1::mortarListPicked(bool otherListChosen) {
     if (isConcreteMix(ui->ComboBox4->itemIndex())) ui->Edit3->setReadOnly(false);
 }
 
-void TForm1::ComboBox4Click() { mortarListPicked(ui->ComboBox5->itemIndex() >= 0); }
-void TForm1::ComboBox5Click() { mortarListPicked(ui->ComboBox4->itemIndex() >= 0); }
+void MortarPanel::ComboBox4Click() { listPicked(ui->ComboBox5->itemIndex() >= 0); }
+void MortarPanel::ComboBox5Click() { listPicked(ui->ComboBox4->itemIndex() >= 0); }
 
 // Gravel belongs to concrete only: a click locks it for a mortar or no mix.
-void TForm1::Edit3Click() { ui->Edit3->setReadOnly(!isConcreteMix(ui->ComboBox4->itemIndex())); }
-
-void TForm1::Beton() {
-    const int mix = ui->ComboBox4->itemIndex();
-    if (isConcreteMix(mix)) mortar_.shares = concreteShares(mix, ui->ComboBox5->itemIndex());
+void MortarPanel::Edit3Click() {
+    ui->Edit3->setReadOnly(!isConcreteMix(ui->ComboBox4->itemIndex()));
 }
 
-void TForm1::Vvod() {
-    clearMortarFields();
-    for (int number = 1; number <= 4; ++number) mortarField(number)->setReadOnly(false);
+void MortarPanel::Beton() {
+    const int mix = ui->ComboBox4->itemIndex();
+    if (isConcreteMix(mix)) state_.shares = concreteShares(mix, ui->ComboBox5->itemIndex());
+}
+
+void MortarPanel::Vvod() {
+    clearFields();
+    for (int number = 1; number <= 4; ++number) field(number)->setReadOnly(false);
     ui->BitBtn1->setEnabled(false);
 }
 
-void TForm1::BitBtn1Click() {
+void MortarPanel::BitBtn1Click() {
     ui->Label9->assignText(QString());
     const int cement = ui->ComboBox5->itemIndex();
     if (cement < 0) {
@@ -121,10 +126,10 @@ void TForm1::BitBtn1Click() {
         ui->Label9->assignText(kNoMix);
         return;
     }
-    mortar_.sandPerCement = sandPerCement(cement);
-    if (mortar_.sourceField != 0) {
-        const int source = mortar_.sourceField;
-        const auto value = readWhole(mortarField(source)->text().toStdString());
+    state_.sandPerCement = sandPerCement(cement);
+    if (state_.sourceField != 0) {
+        const int source = state_.sourceField;
+        const auto value = readWhole(field(source)->text().toStdString());
         if (!value) {
             ui->Label9->assignText(kBadEntry);
             Vvod();
@@ -132,10 +137,10 @@ void TForm1::BitBtn1Click() {
             if (isConcreteMix(mix)) Beton();
             const auto amounts = completeMix(mix, cement, static_cast<MixPart>(source), *value);
             if (!amounts) {
-                ui->Label9->assignText(kTooLarge);
+                ui->Label9->assignText(kTooLargeMessage);
             } else {
                 for (const MixAmount& amount : *amounts) {
-                    mortarField(static_cast<int>(amount.part))
+                    field(static_cast<int>(amount.part))
                         ->assignText(QString::fromStdString(wholeToText(amount.value)));
                 }
             }
@@ -144,10 +149,10 @@ void TForm1::BitBtn1Click() {
     ui->Label21->assignText(QString::fromStdString(compositionLine(mix, cement)));
 }
 
-void TForm1::BitBtn3Click() {
+void MortarPanel::BitBtn3Click() {
     ui->Label9->assignText(QString());
     ui->Label21->assignText(QString());
-    clearMortarFields();
+    clearFields();
     ui->Edit1->setReadOnly(false);
     ui->Edit2->setReadOnly(false);
     ui->Edit4->setReadOnly(false);
