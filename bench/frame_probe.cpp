@@ -8,14 +8,22 @@
 // (KLADOMER_BENCH_SETTLE_MS) the peak resident set (VmHWM) is written too and the process ends.
 //
 // The same probe goes into the product and the reference alike, so its own small cost cancels.
+//
+// With KLADOMER_BENCH_CLICK and KLADOMER_BENCH_SHOWS set, the probe also measures an opening: after
+// the settling pause it clicks the widget named by the first (a mouse press and release at its
+// centre, as a user's click arrives) and writes the time from just before the press until the
+// first frame with a paint of the widget named by the second has been handed to the display.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +35,9 @@ namespace {
 int reportFd = -1;
 int settleMs = 0;
 bool trace = false;
+QString clickName;  // The widget the opening run clicks; empty for a start-up run.
+QString showsName;  // The widget whose first frame ends the opening run.
+long long clickNs = 0;
 
 long long monotonicNs() {
     timespec now{};
@@ -82,9 +93,41 @@ void finish() {
     ::_exit(0);
 }
 
+QWidget* widgetNamed(const QString& name) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == name) return widget;
+    }
+    return nullptr;
+}
+
+void clickToOpen() {
+    QWidget* target = widgetNamed(clickName);
+    if (target == nullptr) {
+        std::fprintf(stderr, "frame_probe: no widget named %s\n", qPrintable(clickName));
+        ::_exit(3);
+    }
+    const QPointF local = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(local);
+    clickNs = monotonicNs();
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void openedShown() {
+    report("open_ns", monotonicNs() - clickNs);
+    finish();
+}
+
 void firstFrameShown() {
     report("frame_ns", monotonicNs());
-    if (settleMs > 0) {
+    if (!clickName.isEmpty()) {
+        // Clicked once start-up has settled, so only the opening itself is timed.
+        QTimer::singleShot(settleMs, QCoreApplication::instance(), &clickToOpen);
+    } else if (settleMs > 0) {
         QTimer::singleShot(settleMs, QCoreApplication::instance(), &finish);
     } else {
         finish();
@@ -108,6 +151,10 @@ protected:
                 painted_ = true;
                 QMetaObject::invokeMethod(this, &firstFrameShown, Qt::QueuedConnection);
             }
+        } else if (clickNs != 0 && !opened_ && event->type() == QEvent::Paint &&
+                   watched->objectName() == showsName) {
+            opened_ = true;
+            QMetaObject::invokeMethod(this, &openedShown, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -115,6 +162,7 @@ protected:
 private:
     bool exposed_ = false;
     bool painted_ = false;
+    bool opened_ = false;
 };
 
 bool readNumber(const char* name, int* value) {
@@ -141,6 +189,8 @@ void installFrameWatch() {
     }
     readNumber("KLADOMER_BENCH_SETTLE_MS", &settleMs);
     trace = std::getenv("KLADOMER_BENCH_TRACE") != nullptr;
+    clickName = QString::fromLocal8Bit(std::getenv("KLADOMER_BENCH_CLICK"));
+    showsName = QString::fromLocal8Bit(std::getenv("KLADOMER_BENCH_SHOWS"));
     // Children the program may start should not carry the probe.
     ::unsetenv("LD_PRELOAD");
     QCoreApplication* app = QCoreApplication::instance();

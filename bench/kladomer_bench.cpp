@@ -3,7 +3,10 @@
 // Each program is started several times, alternately, with the frame probe preloaded. A run's
 // start-up time runs from just before the process is spawned to the moment the probe sees the
 // first frame painted; its memory is the peak resident set the probe reads once the window has
-// settled. Medians and the product-to-reference ratios are printed. How and why: README.md.
+// settled. Medians and the product-to-reference ratios are printed. Then the product is started
+// again for each start-screen choice, and the time from a click on the choice to the first frame
+// of its panel (opened for the first time) is printed against one frame at 60 Hz. How and why:
+// README.md.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -44,6 +47,7 @@ struct Options {
     std::string reference = KLADOMER_BENCH_REFERENCE;
     std::string probe = KLADOMER_BENCH_PROBE;
     double budget = 1.3;
+    double openBudgetMs = 16.0;
     bool check = false;
     bool verbose = false;
 };
@@ -52,7 +56,20 @@ struct Sample {
     double frameMs = 0;
     double peakMiB = 0;
     double maxRssMiB = 0;  // From wait4(); includes the driver's pages from before exec.
+    double openMs = 0;     // Click on a choice to its panel's first frame, for an opening run.
 };
+
+// A start-screen choice and the panel it opens, by their object names.
+struct Opening {
+    const char* label;
+    const char* choice;
+    const char* panel;
+};
+
+constexpr Opening kOpenings[] = {{"mortar", "RadioButton4", "Panel1"},
+                                 {"brickwork", "RadioButton1", "Panel3"},
+                                 {"foundation", "RadioButton3", "Panel2"},
+                                 {"lumber", "RadioButton2", "Panel4"}};
 
 long long monotonicNs() {
     timespec now{};
@@ -278,7 +295,7 @@ private:
 };
 
 Sample runOnce(const Options& options, const std::string& program,
-               const std::vector<std::string>& baseEnvironment) {
+               const std::vector<std::string>& baseEnvironment, const Opening* opening = nullptr) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         fail(errnoText("pipe2"));
@@ -298,6 +315,10 @@ Sample runOnce(const Options& options, const std::string& program,
     posix_spawn_file_actions_adddup2(actions.get(), errors, 2);
 
     std::vector<std::string> environment = baseEnvironment;
+    if (opening != nullptr) {
+        environment.push_back(std::string("KLADOMER_BENCH_CLICK=") + opening->choice);
+        environment.push_back(std::string("KLADOMER_BENCH_SHOWS=") + opening->panel);
+    }
     auto envp = pointers(environment);
     std::vector<std::string> args = {program};
     auto argv = pointers(args);
@@ -327,7 +348,8 @@ Sample runOnce(const Options& options, const std::string& program,
 
     const auto frameNs = field(text, "frame_ns");
     const auto peakKb = field(text, "peak_kb");
-    if (!inTime || !frameNs || !peakKb || *peakKb <= 0) {
+    const auto openNs = field(text, "open_ns");
+    if (!inTime || !frameNs || !peakKb || *peakKb <= 0 || (opening != nullptr && !openNs)) {
         std::fprintf(stderr, "%s", messages.c_str());
         fail(program +
              (inTime ? ": ended without showing a frame (status " + std::to_string(status) + ")"
@@ -340,6 +362,7 @@ Sample runOnce(const Options& options, const std::string& program,
     sample.frameMs = static_cast<double>(*frameNs - startNs) / 1e6;
     sample.peakMiB = static_cast<double>(*peakKb) / 1024.0;
     sample.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (openNs) sample.openMs = static_cast<double>(*openNs) / 1e6;
     return sample;
 }
 
@@ -377,7 +400,7 @@ void usage() {
         "  --product PATH    the program measured (default: the built kladomer)\n"
         "  --reference PATH  the program compared with (default: the built minimal_window)\n"
         "  --probe PATH      the preloaded frame probe\n"
-        "  --check           exit with 1 when a ratio is over the budget of 1.3\n"
+        "  --check           exit with 1 when a ratio or an opening is over its budget\n"
         "  --verbose         print every run and the programs' messages\n");
 }
 
@@ -545,5 +568,28 @@ int main(int argc, char** argv) {
     const bool peakOk = peakRatio <= options.budget;
     std::printf("budget %.1fx: start-up %s, memory %s\n", options.budget,
                 frameOk ? "within" : "OVER", peakOk ? "within" : "OVER");
-    return options.check && !(frameOk && peakOk) ? 1 : 0;
+
+    // Each panel opened for the first time, in a fresh process, once start-up has settled.
+    std::printf("\nclick on a choice to its panel's first frame, first opening, ms\n");
+    std::printf("%-16s %9s %8s %8s\n", "", "median", "min", "max");
+    std::fflush(stdout);
+    bool openOk = true;
+    for (const Opening& opening : kOpenings) {
+        std::vector<Sample> runs;
+        for (int i = 0; i < options.warmups; ++i) {
+            runOnce(options, options.product, environment, &opening);
+        }
+        for (int i = 0; i < options.runs; ++i) {
+            runs.push_back(runOnce(options, options.product, environment, &opening));
+        }
+        const Summary open = summarise(runs, &Sample::openMs);
+        const bool ok = open.median <= options.openBudgetMs;
+        openOk = openOk && ok;
+        std::printf("%-16s %9.1f %8.1f %8.1f   %s\n", opening.label, open.median, open.min,
+                    open.max, ok ? "within" : "OVER");
+        std::fflush(stdout);
+    }
+    std::printf("budget %.0f ms (one frame at 60 Hz): openings %s\n", options.openBudgetMs,
+                openOk ? "within" : "OVER");
+    return options.check && !(frameOk && peakOk && openOk) ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 #include "form/look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QResource>
 #include <QWidget>
 
@@ -8,29 +10,74 @@
 #include "controls/label.h"
 
 // Resources of a static library must be registered by hand, from outside any namespace.
-static void initAssetResources() { Q_INIT_RESOURCE(assets); }
-
-namespace kladomer {
-
-void registerBundledFonts() {
+static void initAssetResources() {
     static const bool registered = [] {
-        initAssetResources();
-        // Only the faces the window uses: Liberation Sans for the MS Sans Serif
-        // and Arial of the design, DejaVu Sans for Verdana and for the numbered
-        // headings, Old Standard Italic for the script face of the about title.
-        // They are registered straight from the program's own data, uncopied.
-        for (const char* file :
-             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-              ":/fonts/LiberationSans-BoldItalic.ttf", ":/fonts/DejaVuSans.ttf",
-              ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSans-BoldOblique.ttf",
-              ":/fonts/OldStandard-Italic.ttf"}) {
-            const QResource font(QString::fromLatin1(file));
-            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
-        }
+        Q_INIT_RESOURCE(assets);
         return true;
     }();
     (void)registered;
+}
+
+namespace kladomer {
+
+namespace {
+
+// Registers font files straight from the program's own data, uncopied.
+void registerFonts(std::initializer_list<const char*> files) {
+    initAssetResources();
+    for (const char* file : files) {
+        const QResource font(QString::fromLatin1(file));
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
+    }
+}
+
+}  // namespace
+
+// Liberation Sans stands for the MS Sans Serif and Arial of the design, DejaVu Sans
+// for Verdana and for the numbered headings, Old Standard Italic for the script
+// face of the about title. Each face is parsed by the font database when
+// registered, so the start screen registers only the three it shows.
+void registerStartScreenFonts() {
+    static const bool registered = [] {
+        registerFonts({":/fonts/LiberationSans-Regular.ttf",
+                       ":/fonts/LiberationSans-BoldItalic.ttf", ":/fonts/DejaVuSans.ttf"});
+        return true;
+    }();
+    (void)registered;
+}
+
+void registerPanelFonts() {
+    static const bool registered = [] {
+        registerStartScreenFonts();
+        registerFonts({":/fonts/LiberationSans-Bold.ttf", ":/fonts/DejaVuSans-Bold.ttf",
+                       ":/fonts/DejaVuSans-BoldOblique.ttf", ":/fonts/OldStandard-Italic.ttf"});
+        return true;
+    }();
+    (void)registered;
+}
+
+void useDesignFontByDefault() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+void preparePanelFonts() {
+    registerPanelFonts();
+    // Loading a face at a size (the font database's match, the font file's
+    // set-up) is much of a panel's first frame. The panels draw in Liberation
+    // Sans Bold at four character heights and their numbered headings in
+    // DejaVu Sans Bold at 13; the plain 11 of the labels is the window's own.
+    const QString sample = QStringLiteral("0123456789 Расчет, см");
+    const auto load = [&](const char* family, int pixels) {
+        QFont font(QString::fromLatin1(family));
+        font.setBold(true);
+        font.setPixelSize(pixels);
+        (void)QFontMetrics(font).horizontalAdvance(sample);
+    };
+    for (const int pixels : {11, 13, 16, 19}) load("Liberation Sans", pixels);
+    load("DejaVu Sans", 13);
 }
 
 namespace {

@@ -5,8 +5,19 @@ class QWidget;
 
 namespace kladomer {
 
-// Registers the bundled font faces with the application, once per process.
-void registerBundledFonts();
+// Register the bundled font faces with the application, once per process: the
+// faces of the start screen, and the rest (the calculator and about panels),
+// which may wait until the first frame is on the screen.
+void registerStartScreenFonts();
+void registerPanelFonts();
+
+// Makes the window's design font the application's default, so that nothing
+// is laid out with the system's font before the window's own is set.
+void useDesignFontByDefault();
+
+// Registers the panels' faces and loads them at the sizes the panels use, so
+// that opening a panel for the first time finds them ready.
+void preparePanelFonts();
 
 // Gives every widget of the window the character height its "fontPixelSize"
 // property asks for, styles the captions of the labelled edit fields and sizes

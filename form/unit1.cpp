@@ -1,5 +1,7 @@
 #include "form/unit1.h"
 
+#include <QTimer>
+
 #include "form/brickwork_panel.h"
 #include "form/foundation_panel.h"
 #include "form/look.h"
@@ -10,7 +12,8 @@
 namespace kladomer {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
-    registerBundledFonts();
+    registerStartScreenFonts();
+    useDesignFontByDefault();
     ui->setupUi(this);
     applyLook(this);
     // The glyph's double-size drawing, for screens of device pixel ratio 2.
@@ -40,6 +43,7 @@ void TForm1::wireShell() {
 template <class P>
 P& TForm1::panel(P*& slot) {
     if (slot == nullptr) {
+        registerPanelFonts();
         slot = new P(*this, ui->centralwidget);
         placePanel(slot, frameGeometry().width(), frameGeometry().height());
         slot->stackUnder(ui->Panel5);
@@ -81,7 +85,20 @@ void TForm1::BitBtn2Click() {
     ui->RadioButton4->uncheck();
 }
 
-void TForm1::SpeedButton1Click() { ui->Panel5->show(); }
+void TForm1::SpeedButton1Click() {
+    registerPanelFonts();
+    ui->Panel5->show();
+}
+
+// Once the first frame is on the screen, the panels' fonts are made ready while
+// the user reads it, so that a first opening does not wait for them.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!firstFramePainted_) {
+        firstFramePainted_ = true;
+        QTimer::singleShot(0, this, [] { preparePanelFonts(); });
+    }
+}
 
 void TForm1::Panel5Click() { ui->Panel5->hide(); }
 

@@ -36,6 +36,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Start-up and the shell (unit1.cpp, layout.cpp).
@@ -61,6 +62,7 @@ private:
     BrickworkPanel* brickwork_ = nullptr;
     FoundationPanel* foundation_ = nullptr;
     LumberPanel* lumber_ = nullptr;
+    bool firstFramePainted_ = false;
 };
 
 }  // namespace kladomer
