@@ -1,0 +1,365 @@
+// Random use of the whole window: thousands of seeded user actions (open any
+// screen, type from a pool of awkward texts, pick list items, click whatever a
+// user can reach), with the window's invariants checked after every action.
+// A failure names its seed and the last actions; KLADOMER_RANDOM_SEED=<n>
+// replays one seed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <random>
+
+#include "form/unit1.h"
+#include "tests/gui_test_main.h"
+
+namespace kladomer {
+namespace {
+
+// What a person may type: valid, huge, hexadecimal, decimal, garbage, empty
+// and non-Latin texts.
+const QStringList kTexts = {
+    QStringLiteral("1"),          QStringLiteral("50"),          QStringLiteral("250"),
+    QStringLiteral("1000"),       QStringLiteral("0"),           QStringLiteral("-3"),
+    QStringLiteral("+7"),         QStringLiteral("  12"),        QStringLiteral("2147483647"),
+    QStringLiteral("2147483648"), QStringLiteral("-2147483648"), QStringLiteral("99999999999"),
+    QStringLiteral("$7FFFFFFF"),  QStringLiteral("$FF"),         QStringLiteral("0x1F"),
+    QStringLiteral("2.5"),        QStringLiteral("2,5"),         QStringLiteral("0.001"),
+    QStringLiteral("1e308"),      QStringLiteral("1e5000"),      QStringLiteral("-1e-5000"),
+    QStringLiteral("12abc"),      QStringLiteral("abc"),         QStringLiteral(" "),
+    QStringLiteral("."),          QStringLiteral("-"),           QStringLiteral("сто"),
+    QStringLiteral("Ж/б"),        QStringLiteral("١٢٣"),         QStringLiteral("五"),
+    QStringLiteral("720"),        QStringLiteral("119"),         QStringLiteral("40"),
+};
+
+const QStringList kFaultTexts = {QStringLiteral("Floating point division by zero."),
+                                 QStringLiteral("Invalid floating point operation."),
+                                 QStringLiteral("Floating point overflow.")};
+
+const char* const kPanels[] = {"Panel1", "Panel2", "Panel3", "Panel4"};
+
+// Panels whose figures keep the sign of what was typed: with no minus typed,
+// a minus in a figure can only be a number that wrapped.
+const char* const kSignKeepingPanels[] = {"Panel1", "Panel4"};
+
+class RandomUse {
+public:
+    RandomUse(TForm1& form, unsigned seed) : form_(form), rng_(seed) {}
+
+    void run(int actions) {
+        rememberTexts();
+        for (int i = 0; i < actions && !::testing::Test::HasFailure(); ++i) {
+            act();
+            QCoreApplication::processEvents();
+            check();
+            rememberTexts();
+        }
+    }
+
+    QString lastActions() const {
+        QStringList lines;
+        for (const QString& line : log_) lines << line;
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    int faultBoxes() const { return static_cast<int>(catcher_.seen().size()); }
+    int performed() const { return performed_; }
+    int figuresWritten() const { return figuresWritten_; }
+    // The screens seen so far, by object name ("Memo1" for the start screen).
+    const QSet<QString>& screensSeen() const { return screensSeen_; }
+
+private:
+    int roll(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng_); }
+
+    template <class T>
+    T* any(const QList<T*>& from) {
+        return from.isEmpty() ? nullptr : from[roll(static_cast<int>(from.size()))];
+    }
+
+    void note(const QString& what) {
+        ++performed_;
+        log_.push_back(what);
+        if (log_.size() > 12) log_.pop_front();
+    }
+
+    // A control a user can reach: shown, enabled, and not covered at its centre.
+    bool reachable(QWidget* widget) const {
+        if (!widget->isVisibleTo(&form_) || !widget->isEnabled()) return false;
+        const QPoint centre = widget->mapTo(&form_, widget->rect().center());
+        QWidget* top = form_.childAt(centre);
+        return top == widget || widget->isAncestorOf(top);
+    }
+
+    template <class T>
+    QList<T*> reachableOf() const {
+        QList<T*> found;
+        for (T* widget : form_.findChildren<T*>()) {
+            if (reachable(widget)) found << widget;
+        }
+        return found;
+    }
+
+    QList<QLineEdit*> fields() const {
+        QList<QLineEdit*> found;
+        for (QLineEdit* field : reachableOf<QLineEdit>()) {
+            auto* list = qobject_cast<QComboBox*>(field->parentWidget());
+            if (list == nullptr || list->isEditable()) found << field;
+        }
+        return found;
+    }
+
+    static QString name(QObject* object) {
+        QString own = object->objectName();
+        if (own.isEmpty() && object->parent()) own = object->parent()->objectName() + u'>';
+        return own;
+    }
+
+    // One action, drawn from everything a user can reach now: each control
+    // offers its actions with a weight, so a screen with few controls is left
+    // as readily as a busy one.
+    void act() {
+        struct Choice {
+            int weight;
+            std::function<void()> run;
+        };
+        std::vector<Choice> choices;
+        for (QAbstractButton* button : reachableOf<QAbstractButton>()) {
+            choices.push_back({4, [this, button] {
+                                   note(QStringLiteral("click ") + name(button));
+                                   QTest::mouseClick(button, Qt::LeftButton, {},
+                                                     button->rect().center());
+                               }});
+        }
+        for (QLineEdit* field : fields()) {
+            choices.push_back({8, [this, field] { type(field); }});
+            choices.push_back({1, [this, field] {
+                                   note(QStringLiteral("click into ") + name(field));
+                                   QTest::mouseClick(field, Qt::LeftButton, {},
+                                                     field->rect().center());
+                               }});
+            choices.push_back({2, [this, field] {
+                                   note(QStringLiteral("Enter in ") + name(field));
+                                   QTest::keyClick(field, Qt::Key_Return);
+                               }});
+            choices.push_back({1, [this, field] {
+                                   note(QStringLiteral("Backspace in ") + name(field));
+                                   QTest::keyClick(field, Qt::Key_End);
+                                   QTest::keyClick(field, Qt::Key_Backspace);
+                                   typed_[field] = field->text();
+                               }});
+        }
+        for (QComboBox* list : reachableOf<QComboBox>()) {
+            choices.push_back({5, [this, list] { pick(list); }});
+        }
+        for (QLabel* label : reachableOf<QLabel>()) {
+            choices.push_back({1, [this, label] {
+                                   note(QStringLiteral("click ") + name(label));
+                                   QTest::mouseClick(label, Qt::LeftButton, {},
+                                                     label->rect().center());
+                               }});
+        }
+        auto* about = form_.findChild<QWidget*>(QStringLiteral("Panel5"));
+        if (about != nullptr && about->isVisibleTo(&form_)) {
+            choices.push_back({4, [this, about] {
+                                   note(QStringLiteral("click the about panel's surface"));
+                                   QTest::mouseClick(about, Qt::LeftButton, {},
+                                                     QPoint(about->width() - 10, 100));
+                               }});
+        }
+        int total = 0;
+        for (const Choice& choice : choices) total += choice.weight;
+        if (total == 0) return;
+        int drawn = roll(total);
+        for (const Choice& choice : choices) {
+            if (drawn < choice.weight) {
+                choice.run();
+                return;
+            }
+            drawn -= choice.weight;
+        }
+    }
+
+    void type(QLineEdit* field) {
+        const QString text = kTexts[roll(static_cast<int>(kTexts.size()))];
+        const bool replace = roll(2) == 0;
+        note(QStringLiteral("type '%1' into %2%3")
+                 .arg(text, name(field), replace ? QStringLiteral(" replacing") : QString()));
+        if (replace) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        typeInto(field, text);
+        typed_[field] = field->text();
+    }
+
+    // Key by key; a character with no key of its own comes as a key event
+    // carrying it as text, as an input method delivers it.
+    static void typeInto(QWidget* field, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(field, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), {});
+            }
+        }
+    }
+
+    // Drops the list down and clicks an item, as a user picks.
+    void pick(QComboBox* list) {
+        if (list->count() == 0) return;
+        const int index = roll(list->count());
+        note(QStringLiteral("pick %1 in %2").arg(index).arg(name(list)));
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        view->scrollTo(view->model()->index(index, 0));
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        if (list->view()->isVisible()) list->hidePopup();
+        if (list->lineEdit()) typed_[list->lineEdit()] = list->lineEdit()->text();
+    }
+
+    bool shown(const char* objectName) const {
+        auto* widget = form_.findChild<QWidget*>(QString::fromLatin1(objectName));
+        return widget != nullptr && widget->isVisibleTo(&form_);
+    }
+
+    void check() {
+        const QString context = lastActions();
+        // The window answers: an event posted now is handled.
+        bool answered = false;
+        QMetaObject::invokeMethod(
+            &form_, [&answered] { answered = true; }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(answered) << context.toStdString();
+        // Exactly one screen: the start screen, one calculator panel or the map.
+        const bool start = shown("Memo1");
+        int screens = 0;
+        for (const char* screen : {"Memo1", "Panel1", "Panel2", "Panel3", "Panel4", "Image2"}) {
+            if (!shown(screen)) continue;
+            ++screens;
+            screensSeen_.insert(QString::fromLatin1(screen));
+        }
+        ASSERT_EQ(screens, 1) << context.toStdString();
+        for (const char* choice :
+             {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+            ASSERT_EQ(shown(choice), start) << choice << "\n" << context.toStdString();
+        }
+
+        for (const testing::SeenMessageBox& box : catcher_.seen()) {
+            ASSERT_EQ(box.title, QStringLiteral("Кладомер")) << context.toStdString();
+            ASSERT_TRUE(kFaultTexts.contains(box.text)) << box.text.toStdString() << "\n"
+                                                        << context.toStdString();
+        }
+
+        // Every text the program wrote: no NaN, no infinity, no exponent.
+        static const QRegularExpression notAFigure(QStringLiteral("nan|inf|\\d[eE][-+]?\\d"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        for (QObject* writer : writtenSinceLastLook()) {
+            const QString text = textOf(writer);
+            if (!text.isEmpty()) ++figuresWritten_;
+            ASSERT_FALSE(notAFigure.match(text).hasMatch())
+                << name(writer).toStdString() << " shows '" << text.toStdString() << "'\n"
+                << context.toStdString();
+        }
+        for (const char* panelName : kSignKeepingPanels) checkSigns(panelName, context);
+    }
+
+    // With no minus typed anywhere in the panel, no figure it wrote has one.
+    void checkSigns(const char* panelName, const QString& context) {
+        auto* panel = form_.findChild<QWidget*>(QString::fromLatin1(panelName));
+        if (panel == nullptr) return;
+        const QList<QLineEdit*> edits = panel->findChildren<QLineEdit*>();
+        for (QLineEdit* edit : edits) {
+            if (typed_.value(edit).contains(u'-')) return;
+        }
+        for (QLineEdit* edit : edits) {
+            if (typed_.contains(edit) && typed_.value(edit) == edit->text()) continue;
+            ASSERT_FALSE(edit->text().startsWith(u'-'))
+                << name(edit).toStdString() << " shows '" << edit->text().toStdString() << "'\n"
+                << context.toStdString();
+        }
+    }
+
+    static QString textOf(QObject* object) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
+        return {};
+    }
+
+    // Fields and labels whose text changed other than by the user's typing.
+    QList<QObject*> writtenSinceLastLook() const {
+        QList<QObject*> written;
+        for (auto it = before_.cbegin(); it != before_.cend(); ++it) {
+            QObject* object = it.key();
+            if (!liveObjects_.contains(object) || liveObjects_.value(object).isNull()) continue;
+            const QString now = textOf(object);
+            const bool typedByUser = typed_.contains(object) && typed_.value(object) == now;
+            if (now != it.value() && !typedByUser) written << object;
+        }
+        return written;
+    }
+
+    void rememberTexts() {
+        before_.clear();
+        liveObjects_.clear();
+        for (QLineEdit* edit : form_.findChildren<QLineEdit*>()) remember(edit);
+        for (QLabel* label : form_.findChildren<QLabel*>()) remember(label);
+    }
+
+    void remember(QObject* object) {
+        before_.insert(object, textOf(object));
+        liveObjects_.insert(object, QPointer<QObject>(object));
+    }
+
+    TForm1& form_;
+    std::mt19937 rng_;
+    int performed_ = 0;
+    int figuresWritten_ = 0;
+    QSet<QString> screensSeen_;
+    testing::MessageBoxCatcher catcher_;
+    std::deque<QString> log_;
+    QHash<QObject*, QString> typed_;
+    QHash<QObject*, QString> before_;
+    QHash<QObject*, QPointer<QObject>> liveObjects_;
+};
+
+constexpr int kActions = 3000;
+
+class RandomUseTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
+    unsigned seed = GetParam();
+    if (const QByteArray replay = qgetenv("KLADOMER_RANDOM_SEED"); !replay.isEmpty()) {
+        seed = replay.toUInt();
+    }
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    RandomUse use(form, seed);
+    use.run(kActions);
+    EXPECT_FALSE(::testing::Test::HasFailure()) << "last actions:\n"
+                                                << use.lastActions().toStdString();
+    // The walk went everywhere and did things, so the checks above had work.
+    EXPECT_GE(use.performed(), kActions * 9 / 10);
+    EXPECT_EQ(use.screensSeen().size(), 6)
+        << QStringList(use.screensSeen().values()).join(u' ').toStdString();
+    EXPECT_GT(use.figuresWritten(), 0);
+    std::printf("seed %u: %d actions, %d texts written by the window, %d fault boxes\n", seed,
+                use.performed(), use.figuresWritten(), use.faultBoxes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(1u, 20261216u, 777u),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace kladomer
