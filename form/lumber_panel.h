@@ -1,4 +1,5 @@
-// The lumber panel (Panel4): pieces of sawn lumber to cubic metres and back.
+// The lumber panel (Panel4): pieces of sawn lumber of one section and length
+// to cubic metres and back, and the pieces in one cubic metre.
 #pragma once
 
 #include <memory>
@@ -18,10 +19,14 @@ public:
     LumberPanel(PanelHost& host, QWidget* parent);
     ~LumberPanel() override;
 
-    // Opening from the start screen.
+    // Opening: "Пиломатериал" on the start screen.
     void RadioButton2Click();
 
 private:
+    void BitBtn14Click();
+    void BitBtn15Click();
+    void clearFields();
+
     PanelHost& host_;
     std::unique_ptr<Ui::LumberPanel> ui;
 };
