@@ -1,0 +1,641 @@
+// The brickwork panel driven as a user drives it: pick, type, click, Enter.
+#include "form/brickwork_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+#include "form/unit1.h"
+#include "tests/gui_test_main.h"
+
+namespace kladomer {
+namespace {
+
+// List items as the user sees them; None leaves the list unchosen.
+constexpr int None = -1;
+enum Thickness { HalfBrick, OneBrick, OneAndHalfBricks, TwoBricks, TwoAndHalfBricks, ThreeBricks };
+enum BrickSize { Single, OneAndHalf };
+enum Facing { WithoutFacing, WithFacing };
+
+const QString kNoThickness = QStringLiteral("Выберите толщину стены!");
+const QString kNoBrickSize = QStringLiteral("Выберите размер кирпича!");
+const QString kNoLength = QStringLiteral("Введите длину стены!");
+const QString kNoHeight = QStringLiteral("Введите высоту стены!");
+const QString kNoOpeningWidth = QStringLiteral("Введите ширину проема!");
+const QString kNoOpeningHeight = QStringLiteral("Введите высоту проема!");
+const QString kTooLarge = QStringLiteral("Слишком большое значение! Повторите ввод!");
+const QString kHeading = QStringLiteral("Размеры проемов:");
+
+QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class BrickworkPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <class T = QWidget>
+    T* find(const char* name) {
+        T* widget = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void openChoice(const char* choice) {
+        auto* button = find<QRadioButton>(choice);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, button->height() / 2));
+    }
+    void open() { openChoice("RadioButton1"); }
+    void leave() { QTest::mouseClick(find<QPushButton>("BitBtn6"), Qt::LeftButton); }
+
+    // Drops the list down and clicks the item, as a user picks.
+    void pick(const char* listName, int index) {
+        if (index == None) return;
+        auto* list = find<QComboBox>(listName);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_EQ(list->currentIndex(), index);
+    }
+    void pickAll(int thickness, int brickSize, int facing) {
+        pick("ComboBox1", thickness);
+        pick("ComboBox2", brickSize);
+        pick("ComboBox3", facing);
+    }
+
+    QLineEdit* length() { return find<QLineEdit>("Edit5"); }
+    QLineEdit* height() { return find<QLineEdit>("Edit6"); }
+    QLineEdit* openingWidth() { return find<QLineEdit>("Edit7"); }
+    QLineEdit* openingHeight() { return find<QLineEdit>("Edit8"); }
+    QPushButton* calculateButton() { return find<QPushButton>("BitBtn5"); }
+
+    // A click into the field, then the keys; a read-only field takes none of them.
+    void type(QLineEdit* field, const QString& text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, text);
+    }
+    void retype(QLineEdit* field, const QString& text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+    void typeWall(const char* wallLength, const char* wallHeight) {
+        type(length(), s(wallLength));
+        type(height(), s(wallHeight));
+    }
+    void calculate() { QTest::mouseClick(calculateButton(), Qt::LeftButton); }
+    void plus() { QTest::mouseClick(find<QPushButton>("BitBtn4"), Qt::LeftButton); }
+    void reset() { QTest::mouseClick(find<QPushButton>("BitBtn7"), Qt::LeftButton); }
+    void addOpening(const char* width, const char* openingHeightText) {
+        type(openingWidth(), s(width));
+        type(openingHeight(), s(openingHeightText));
+        plus();
+    }
+
+    // What the user sees: a hidden label shows nothing.
+    QString shown(const char* labelName) {
+        auto* label = find<QLabel>(labelName);
+        return label->isVisible() ? label->text() : QString();
+    }
+    QString message() { return shown("Label20"); }
+    QStringList lotLines() { return {shown("Label11"), shown("Label12")}; }
+    // Ordinary bricks, facing bricks, mortar: the result fields left to right.
+    QStringList results() {
+        return {find<QLineEdit>("LabeledEdit1")->text(), find<QLineEdit>("LabeledEdit3")->text(),
+                find<QLineEdit>("LabeledEdit2")->text()};
+    }
+    QStringList wall() { return {length()->text(), height()->text()}; }
+    QStringList opening() { return {openingWidth()->text(), openingHeight()->text()}; }
+    QStringList openings() {
+        const QString text = find<QPlainTextEdit>("Memo2")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+    QList<int> choices() {
+        return {find<QComboBox>("ComboBox1")->currentIndex(),
+                find<QComboBox>("ComboBox2")->currentIndex(),
+                find<QComboBox>("ComboBox3")->currentIndex()};
+    }
+    const BrickworkPanel::State& state() { return find<BrickworkPanel>("Panel3")->state(); }
+    QWidget* focused() { return form.focusWidget(); }
+
+    QList<bool> inputsReadOnly() {
+        return {length()->isReadOnly(), height()->isReadOnly(), openingWidth()->isReadOnly(),
+                openingHeight()->isReadOnly()};
+    }
+    bool entering() {
+        return calculateButton()->isEnabled() && inputsReadOnly() == QList<bool>(4, false);
+    }
+    bool showingResults() {
+        return !calculateButton()->isEnabled() && inputsReadOnly() == QList<bool>(4, true);
+    }
+
+    TForm1 form;
+};
+
+const QStringList kNoResults{QString(), QString(), QString()};
+const QStringList kNoLotLines{QString(), QString()};
+const QStringList kEmptyPair{QString(), QString()};
+
+TEST_F(BrickworkPanelTest, OpeningShowsAnEmptyPanelInTheEnteringState) {
+    open();
+    EXPECT_TRUE(find("Panel3")->isVisible());
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(openings(), QStringList());  // the heading goes too
+    EXPECT_TRUE(message().isEmpty());
+    EXPECT_EQ(lotLines(), kNoLotLines);
+    EXPECT_EQ(results(), kNoResults);
+    EXPECT_EQ(choices(), (QList<int>{None, None, None}));
+    EXPECT_TRUE(find<QPushButton>("BitBtn4")->isEnabled());
+}
+
+struct WorkedExample {
+    const char* name;
+    int thickness;
+    int brickSize;
+    int facing;
+    const char* wallLength;
+    const char* wallHeight;
+    std::vector<std::pair<const char*, const char*>> openings;  // width, height as typed
+    QStringList results;                                        // ordinary, facing, mortar
+    QStringList lotLines;                                       // ordinary, facing
+};
+
+void PrintTo(const WorkedExample& example, std::ostream* os) { *os << example.name; }
+
+class BrickworkWorkedExamples : public BrickworkPanelTest,
+                                public ::testing::WithParamInterface<WorkedExample> {};
+
+TEST_P(BrickworkWorkedExamples, CalculateShowsTheQuantitiesAndLots) {
+    const WorkedExample& example = GetParam();
+    open();
+    pickAll(example.thickness, example.brickSize, example.facing);
+    typeWall(example.wallLength, example.wallHeight);
+    QStringList listed;
+    for (const auto& [width, openingHeightText] : example.openings) {
+        addOpening(width, openingHeightText);
+        if (listed.isEmpty()) listed << kHeading;
+        listed << s(width) + s("см X ") + s(openingHeightText) + s("см");
+    }
+    EXPECT_EQ(openings(), listed);
+    calculate();
+    EXPECT_EQ(results(), example.results);
+    EXPECT_EQ(lotLines(), example.lotLines);
+    EXPECT_TRUE(message().isEmpty());
+    EXPECT_TRUE(showingResults());
+    // The list still names the openings that went into the result; their area is used up.
+    EXPECT_EQ(openings(), listed);
+    EXPECT_EQ(state().openingArea, 0);
+    EXPECT_EQ(choices(), (QList<int>{example.thickness, example.brickSize, example.facing}));
+}
+
+QStringList r(const char* ordinary, const char* facing, const char* mortar) {
+    return {s(ordinary), s(facing), s(mortar)};
+}
+QStringList lots(const char* ordinary, const char* facing) { return {s(ordinary), s(facing)}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BrickworkWorkedExamples,
+    ::testing::Values(WorkedExample{"OneBrickNoFacingChosen",
+                                    OneBrick,
+                                    Single,
+                                    None,
+                                    "1000",
+                                    "300",
+                                    {},
+                                    r("3038", "0", "1899"),
+                                    lots("3 клетки 38 шт", "0 клеток 0 шт")},
+                      WorkedExample{"OneBrickWithFacing",
+                                    OneBrick,
+                                    Single,
+                                    WithFacing,
+                                    "1000",
+                                    "300",
+                                    {},
+                                    r("1215", "1823", "1899"),
+                                    lots("1 клетка 215 шт", "1 клетка 823 шт")},
+                      WorkedExample{"HalfWayCountGoesToEven",
+                                    OneBrick,
+                                    Single,
+                                    WithoutFacing,
+                                    "200",
+                                    "100",
+                                    {},
+                                    r("202", "0", "126"),
+                                    lots("0 клеток 202 шт", "0 клеток 0 шт")},
+                      WorkedExample{"TwoOpeningsOneTypedWithAPlusSign",
+                                    OneBrick,
+                                    Single,
+                                    WithFacing,
+                                    "1000",
+                                    "300",
+                                    {{"150", "120"}, {"+90", "210"}},
+                                    r("1066", "1598", "1665"),
+                                    lots("1 клетка 66 шт", "1 клетка 598 шт")},
+                      WorkedExample{"OneAndHalfBricksTwoEqualOpenings",
+                                    OneAndHalfBricks,
+                                    OneAndHalf,
+                                    WithFacing,
+                                    "1200",
+                                    "280",
+                                    {{"150", "140"}, {"150", "140"}},
+                                    r("1868", "1528", "2506"),
+                                    lots("2 клетки 572 шт", "2 клетки 232 шт")},
+                      WorkedExample{"TwoAndHalfBricks",
+                                    TwoAndHalfBricks,
+                                    OneAndHalf,
+                                    WithFacing,
+                                    "850",
+                                    "310",
+                                    {{"150", "120"}},
+                                    r("3452", "1277", "3679"),
+                                    lots("5 клеток 212 шт", "1 клетка 629 шт")},
+                      WorkedExample{"ThreeBricks",
+                                    ThreeBricks,
+                                    OneAndHalf,
+                                    WithFacing,
+                                    "3000",
+                                    "300",
+                                    {},
+                                    r("16008", "4782", "16383"),
+                                    lots("24 клетки 456 шт", "7 клеток 246 шт")},
+                      WorkedExample{"OpeningsLargerThanTheWall",
+                                    OneBrick,
+                                    Single,
+                                    None,
+                                    "100",
+                                    "100",
+                                    {{"200", "100"}},
+                                    r("-101", "0", "-63"),
+                                    lots("0 клеток -101 шт", "0 клеток 0 шт")},
+                      WorkedExample{"HalfBrickWithFacingIsAllFacing",
+                                    HalfBrick,
+                                    Single,
+                                    WithFacing,
+                                    "1000",
+                                    "300",
+                                    {},
+                                    r("0", "1519", "729"),
+                                    lots("0 клеток 0 шт", "1 клетка 519 шт")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrickworkPanelTest, ResultsAreWrittenOrdinaryThenMortarThenFacing) {
+    open();
+    QStringList written;
+    for (const char* name : {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"}) {
+        QObject::connect(find<QLineEdit>(name), &QLineEdit::textChanged, &form,
+                         [&written, name] { written << QString::fromLatin1(name); });
+    }
+    pickAll(OneBrick, Single, WithFacing);
+    typeWall("1000", "300");
+    calculate();
+    EXPECT_EQ(written, (QStringList{s("LabeledEdit1"), s("LabeledEdit2"), s("LabeledEdit3")}));
+}
+
+struct CalculateCheck {
+    const char* name;
+    int thickness;
+    int brickSize;
+    const char* wallLength;
+    const char* wallHeight;
+    QString message;
+    QStringList wallAfter;     // length, height
+    const char* focusedField;  // the field the message names, if any
+};
+
+void PrintTo(const CalculateCheck& check, std::ostream* os) { *os << check.name; }
+
+class BrickworkCalculateChecks : public BrickworkPanelTest,
+                                 public ::testing::WithParamInterface<CalculateCheck> {};
+
+TEST_P(BrickworkCalculateChecks, FirstFailedCheckIsReportedAndOnlyItsFieldCleared) {
+    const CalculateCheck& check = GetParam();
+    open();
+    pickAll(check.thickness, check.brickSize, None);
+    typeWall(check.wallLength, check.wallHeight);
+    calculate();
+    EXPECT_EQ(message(), check.message);
+    EXPECT_EQ(wall(), check.wallAfter);
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(results(), kNoResults);
+    EXPECT_EQ(lotLines(), kNoLotLines);
+    if (check.focusedField != nullptr) {
+        EXPECT_EQ(focused(), find(check.focusedField));
+    } else {
+        EXPECT_NE(focused(), length());
+        EXPECT_NE(focused(), height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, BrickworkCalculateChecks,
+    ::testing::Values(
+        CalculateCheck{"NothingChosenOrTyped", None, None, "", "", kNoThickness, kEmptyPair,
+                       nullptr},
+        CalculateCheck{"NoThicknessComesFirst",
+                       None,
+                       Single,
+                       "abc",
+                       "300",
+                       kNoThickness,
+                       {s("abc"), s("300")},
+                       nullptr},
+        CalculateCheck{"NoBrickSizeWithTheLengthEmpty",
+                       OneBrick,
+                       None,
+                       "",
+                       "300",
+                       kNoBrickSize,
+                       {QString(), s("300")},
+                       nullptr},
+        CalculateCheck{
+            "EmptyLength", OneBrick, Single, "", "300", kNoLength, {QString(), s("300")}, "Edit5"},
+        CalculateCheck{"UnreadableLengthLeavesTheHeightUnread",
+                       OneBrick,
+                       Single,
+                       "10m",
+                       "x",
+                       kNoLength,
+                       {QString(), s("x")},
+                       "Edit5"},
+        CalculateCheck{"EmptyHeight",
+                       TwoBricks,
+                       OneAndHalf,
+                       "1000",
+                       "",
+                       kNoHeight,
+                       {s("1000"), QString()},
+                       "Edit6"},
+        CalculateCheck{"FractionalHeight",
+                       TwoBricks,
+                       Single,
+                       "1000",
+                       "2.5",
+                       kNoHeight,
+                       {s("1000"), QString()},
+                       "Edit6"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlusCheck {
+    const char* name;
+    const char* width;
+    const char* openingHeight;
+    QString message;
+    QStringList openingAfter;  // width, height
+    const char* focusedField;  // the field the message names, if any
+};
+
+void PrintTo(const PlusCheck& check, std::ostream* os) { *os << check.name; }
+
+class BrickworkPlusChecks : public BrickworkPanelTest,
+                            public ::testing::WithParamInterface<PlusCheck> {};
+
+TEST_P(BrickworkPlusChecks, RejectedOpeningAddsNothing) {
+    const PlusCheck& check = GetParam();
+    open();
+    addOpening("90", "210");
+    const QStringList before = openings();
+    ASSERT_EQ(before, (QStringList{kHeading, s("90см X 210см")}));
+    addOpening(check.width, check.openingHeight);
+    EXPECT_EQ(message(), check.message);
+    EXPECT_EQ(opening(), check.openingAfter);
+    EXPECT_EQ(openings(), before);
+    EXPECT_EQ(state().openingArea, 90 * 210);
+    EXPECT_EQ(state().lastOpeningArea, 90 * 210);
+    if (check.focusedField != nullptr) {
+        EXPECT_EQ(focused(), find(check.focusedField));
+    } else {
+        EXPECT_NE(focused(), openingWidth());
+        EXPECT_NE(focused(), openingHeight());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, BrickworkPlusChecks,
+    ::testing::Values(
+        PlusCheck{"BothEmpty", "", "", kNoOpeningWidth, kEmptyPair, "Edit7"},
+        PlusCheck{"EmptyWidthLeavesTheHeight",
+                  "",
+                  "210",
+                  kNoOpeningWidth,
+                  {QString(), s("210")},
+                  "Edit7"},
+        PlusCheck{"UnreadableWidth", "9o", "210", kNoOpeningWidth, {QString(), s("210")}, "Edit7"},
+        PlusCheck{"UnreadableHeightKeepsTheWidth",
+                  "90",
+                  "abc",
+                  kNoOpeningHeight,
+                  {s("90"), QString()},
+                  "Edit8"},
+        PlusCheck{"AreaTooLarge", "50000", "50000", kTooLarge, {s("50000"), s("50000")}, nullptr},
+        PlusCheck{"SumOfAreasTooLarge",
+                  "1",
+                  "2147483647",
+                  kTooLarge,
+                  {s("1"), s("2147483647")},
+                  nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrickworkPanelTest, PlusListsTheOpeningAsTypedAndHidesTheMessage) {
+    open();
+    calculate();
+    ASSERT_EQ(message(), kNoThickness);
+    addOpening("+90", "210");
+    EXPECT_TRUE(message().isEmpty());
+    EXPECT_EQ(openings(), (QStringList{kHeading, s("+90см X 210см")}));
+    EXPECT_EQ(opening(), kEmptyPair);
+    addOpening(" 150", "$78");  // hexadecimal 120, listed as typed
+    EXPECT_EQ(openings(), (QStringList{kHeading, s("+90см X 210см"), s(" 150см X $78см")}));
+    EXPECT_EQ(state().lastOpeningArea, 150 * 120);
+    EXPECT_EQ(state().openingArea, 90 * 210 + 150 * 120);
+}
+
+TEST_F(BrickworkPanelTest, PlusAfterAResultWorksOnTheReadOnlyFields) {
+    open();
+    pickAll(OneBrick, Single, None);
+    typeWall("1000", "300");
+    calculate();
+    ASSERT_TRUE(showingResults());
+
+    type(openingWidth(), s("90"));  // read-only: the keys go nowhere
+    EXPECT_EQ(opening(), kEmptyPair);
+    plus();
+    EXPECT_EQ(message(), kNoOpeningWidth);
+    EXPECT_EQ(focused(), openingWidth());
+    EXPECT_TRUE(showingResults());
+    EXPECT_EQ(results(), r("3038", "0", "1899"));
+}
+
+// The sizes typed but not added before "Расчет" stay in the fields; "+" adds
+// them afterwards. The sum is in range only because the calculation used up
+// the opening added before it.
+TEST_F(BrickworkPanelTest, OpeningsAreUsedOnceAndPlusAddsWhatWasLeftTyped) {
+    open();
+    pickAll(OneBrick, Single, None);
+    typeWall("1000", "300");
+    addOpening("90", "210");
+    type(openingWidth(), s("1"));
+    type(openingHeight(), s("2147483647"));
+    calculate();
+    ASSERT_EQ(results(), r("2846", "0", "1779"));
+    EXPECT_EQ(state().openingArea, 0);
+    plus();
+    EXPECT_TRUE(message().isEmpty());
+    EXPECT_EQ(openings(), (QStringList{kHeading, s("90см X 210см"), s("1см X 2147483647см")}));
+    EXPECT_EQ(opening(), kEmptyPair);
+    EXPECT_EQ(state().openingArea, 2147483647);
+    // Nothing uses it: "Расчет" stays disabled until a reset.
+    EXPECT_TRUE(showingResults());
+    EXPECT_EQ(results(), r("2846", "0", "1779"));
+}
+
+TEST_F(BrickworkPanelTest, TooLargeWallWritesNothingAndKeepsTheOpeningsForTheRetry) {
+    open();
+    pickAll(OneBrick, Single, WithoutFacing);
+    typeWall("2000000000", "2000000000");
+    addOpening("90", "210");
+    calculate();
+    EXPECT_EQ(message(), kTooLarge);
+    EXPECT_EQ(results(), kNoResults);
+    EXPECT_EQ(lotLines(), kNoLotLines);
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(wall(), (QStringList{s("2000000000"), s("2000000000")}));
+    EXPECT_EQ(state().openingArea, 90 * 210);
+
+    retype(length(), s("1000"));
+    retype(height(), s("300"));
+    calculate();
+    EXPECT_TRUE(message().isEmpty());
+    EXPECT_EQ(results(), r("2846", "0", "1779"));
+    EXPECT_EQ(lotLines(), lots("2 клетки 846 шт", "0 клеток 0 шт"));
+}
+
+// "Сброс" and leaving with "X" then choosing "Кирпичная кладка" again both run
+// the opening handler.
+struct ResetWay {
+    const char* name;
+    bool leaveAndReopen;
+};
+
+void PrintTo(const ResetWay& way, std::ostream* os) { *os << way.name; }
+
+class BrickworkResetWays : public BrickworkPanelTest,
+                           public ::testing::WithParamInterface<ResetWay> {};
+
+TEST_P(BrickworkResetWays, EmptiesTheFieldsAndKeepsTheListChoices) {
+    open();
+    pickAll(OneBrick, Single, WithFacing);
+    typeWall("1000", "300");
+    addOpening("90", "210");
+    type(openingWidth(), s("100"));
+    calculate();
+    ASSERT_TRUE(showingResults());
+    plus();  // the height was never typed
+    ASSERT_EQ(message(), kNoOpeningHeight);
+    const QString ordinaryLots = find<QLabel>("Label11")->text();
+
+    if (GetParam().leaveAndReopen) {
+        leave();
+        open();
+    } else {
+        reset();
+    }
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(wall(), kEmptyPair);
+    EXPECT_EQ(opening(), kEmptyPair);
+    EXPECT_EQ(results(), kNoResults);
+    EXPECT_TRUE(message().isEmpty());
+    EXPECT_EQ(lotLines(), kNoLotLines);
+    EXPECT_EQ(find<QLabel>("Label11")->text(), ordinaryLots);  // hidden, not cleared
+    EXPECT_EQ(openings(), QStringList());
+    EXPECT_EQ(state().openingArea, 0);
+    EXPECT_EQ(state().lastOpeningArea, 0);
+    EXPECT_EQ(choices(), (QList<int>{OneBrick, Single, WithFacing}));
+
+    // New dimensions and "Расчет" without choosing again; the first "+" brings the heading back.
+    typeWall("200", "100");
+    addOpening("0", "0");
+    EXPECT_EQ(openings(), (QStringList{kHeading, s("0см X 0см")}));
+    calculate();
+    EXPECT_EQ(results(), r("81", "121", "126"));
+    EXPECT_EQ(lotLines(), lots("0 клеток 81 шт", "0 клеток 121 шт"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BrickworkResetWays,
+                         ::testing::Values(ResetWay{"ResetButton", false},
+                                           ResetWay{"LeaveAndReopen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrickworkPanelTest, OpeningAnyCalculatorHidesTheLotLines) {
+    const std::pair<const char*, const char*> others[] = {
+        {"RadioButton4", "BitBtn2"}, {"RadioButton3", "BitBtn11"}, {"RadioButton2", "BitBtn13"}};
+    for (const auto& [choice, close] : others) {
+        open();
+        pickAll(OneBrick, Single, None);
+        typeWall("1000", "300");
+        calculate();
+        ASSERT_EQ(lotLines(), lots("3 клетки 38 шт", "0 клеток 0 шт")) << choice;
+        leave();
+        // Hidden with the panel, but still shown on it.
+        EXPECT_FALSE(find("Label11")->isHidden()) << choice;
+        openChoice(choice);
+        EXPECT_TRUE(find("Label11")->isHidden()) << choice;
+        EXPECT_TRUE(find("Label12")->isHidden()) << choice;
+        QTest::mouseClick(find<QPushButton>(close), Qt::LeftButton);
+    }
+}
+
+TEST_F(BrickworkPanelTest, EnterInAWallFieldPressesCalculate) {
+    for (const char* field : {"Edit5", "Edit6"}) {
+        open();
+        pickAll(TwoAndHalfBricks, OneAndHalf, WithFacing);
+        typeWall("850", "310");
+        QTest::keyClick(find(field), Qt::Key_Return);
+        EXPECT_EQ(results(), r("3705", "1371", "3949")) << field;
+        EXPECT_EQ(lotLines(), lots("5 клеток 465 шт", "2 клетки 75 шт")) << field;
+        EXPECT_TRUE(showingResults()) << field;
+        leave();
+    }
+}
+
+TEST_F(BrickworkPanelTest, EnterInAnOpeningFieldPressesPlus) {
+    open();
+    QTest::keyClick(openingWidth(), Qt::Key_Return);
+    EXPECT_EQ(message(), kNoOpeningWidth);
+    type(openingWidth(), s("90"));
+    type(openingHeight(), s("210"));
+    QTest::keyClick(openingHeight(), Qt::Key_Enter);
+    EXPECT_TRUE(message().isEmpty());
+    EXPECT_EQ(openings(), (QStringList{kHeading, s("90см X 210см")}));
+    EXPECT_EQ(state().openingArea, 90 * 210);
+}
+
+TEST_F(BrickworkPanelTest, EnterInAWallFieldDoesNothingWhileResultsAreShown) {
+    open();
+    pickAll(OneBrick, Single, None);
+    typeWall("1000", "300");
+    type(openingWidth(), s("90"));
+    type(openingHeight(), s("210"));
+    QTest::keyClick(length(), Qt::Key_Return);
+    ASSERT_EQ(results(), r("3038", "0", "1899"));
+    QTest::keyClick(openingHeight(), Qt::Key_Return);  // "+" still works
+    ASSERT_EQ(state().openingArea, 90 * 210);
+    QTest::keyClick(length(), Qt::Key_Return);
+    // A press would have used the opening up and counted fewer bricks.
+    EXPECT_EQ(state().openingArea, 90 * 210);
+    EXPECT_EQ(results(), r("3038", "0", "1899"));
+    EXPECT_TRUE(showingResults());
+}
+
+}  // namespace
+}  // namespace kladomer
