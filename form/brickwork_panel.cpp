@@ -86,9 +86,8 @@ void BrickworkPanel::showMessage(const QString& message) {
 }
 
 void BrickworkPanel::rejectField(const QString& message, Edit* field) {
-    showMessage(message);
-    field->clearText();
-    field->setFocus();
+    ui->Label20->show();
+    reportBadField(*ui->Label20, message, *field);
 }
 
 // "+": adds the opening typed in the two opening fields to the list and to
