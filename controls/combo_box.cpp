@@ -1,9 +1,52 @@
 #include "controls/combo_box.h"
 
+#include <QAbstractProxyModel>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace kladomer {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    connect(this, &QComboBox::activated, this, [this] { dispatch(onClick); });
+    connect(this, &QComboBox::activated, this, [this](int item) {
+        if (completing_) typedItem_ = item;
+        dispatch(onClick);
+    });
+}
+
+void ComboBox::completeInline() {
+    if (completing_ || !isEditable()) return;
+    completing_ = true;
+    typedItem_ = currentIndex();
+
+    auto* completer = new QCompleter(model(), this);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    setCompleter(completer);
+
+    // Every edit of the text drops the choice; a completion that follows the
+    // edit (typing at the end of a beginning of an item) chooses its item.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typedItem_ = -1; });
+    connect(completer, qOverload<const QModelIndex&>(&QCompleter::highlighted), this,
+            [this, completer](const QModelIndex& completion) {
+                const auto* matches =
+                    qobject_cast<const QAbstractProxyModel*>(completer->completionModel());
+                typedItem_ = matches ? matches->mapToSource(completion).row() : -1;
+            });
+    // Picks from the drop-down (also taken on activation, where the item was
+    // current already), and the list taking a typed text that is a whole
+    // item's text when editing ends.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int item) { typedItem_ = item; });
+    lineEdit()->installEventFilter(this);
+}
+
+// A Backspace drops the choice even where it deletes nothing.
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (completing_ && watched == lineEdit() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace && !lineEdit()->isReadOnly()) {
+        typedItem_ = -1;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace kladomer

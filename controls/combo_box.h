@@ -16,7 +16,20 @@ public:
     Handler onClick;
 
     // The chosen item counted from 0, or -1 while none is chosen.
-    int itemIndex() const { return currentIndex(); }
+    int itemIndex() const { return completing_ ? typedItem_ : currentIndex(); }
+
+    // For an editable list: typing the beginning of an item's text, in any
+    // letter case, chooses the first item that begins so and fills in the rest
+    // of its text; any other edit, and any Backspace, leaves no item chosen.
+    // A pick from the drop-down chooses as before.
+    void completeInline();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool completing_ = false;
+    int typedItem_ = -1;
 };
 
 }  // namespace kladomer

@@ -87,7 +87,7 @@ void BrickworkPanel::showMessage(const QString& message) {
 
 void BrickworkPanel::rejectField(const QString& message, Edit* field) {
     ui->Label20->show();
-    reportBadField(*ui->Label20, message, *field);
+    reportBadEntry(ui->Label20, message, field);
 }
 
 // "+": adds the opening typed in the two opening fields to the list and to

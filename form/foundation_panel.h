@@ -1,6 +1,9 @@
-// The foundation panel (Panel2): the width and height of a strip foundation under one wall.
+// The foundation panel (Panel2): the width and height of a strip foundation
+// under one wall, from six lists, five dimension fields and the slab levels
+// added one by one with "+".
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "controls/panel.h"
@@ -18,12 +21,26 @@ public:
     FoundationPanel(PanelHost& host, QWidget* parent);
     ~FoundationPanel() override;
 
-    // Opening from the start screen.
+    // What the panel keeps between its events: the slab levels added since
+    // the last reset.
+    struct State {
+        // Sum of the area loads of the levels, kg/m².
+        std::int32_t slabLoadSum = 0;
+        std::int32_t slabLevelCount = 0;
+    };
+    const State& state() const { return state_; }
+
+    // Opening from the start screen, and "Сброс".
     void RadioButton3Click();
 
 private:
+    void BitBtn9Click();
+    void Edit13Click();
+    void BitBtn10Click();
+
     PanelHost& host_;
     std::unique_ptr<Ui::FoundationPanel> ui;
+    State state_;
 };
 
 }  // namespace kladomer

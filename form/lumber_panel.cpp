@@ -68,17 +68,17 @@ void LumberPanel::BitBtn14Click() {
     ui->Label41->assignText(QString());
     const std::optional<double> thickness = readNumber(*ui->Edit14);
     if (!thickness) {
-        reportBadField(*ui->Label41, kNoThickness, *ui->Edit14);
+        reportBadEntry(ui->Label41, kNoThickness, ui->Edit14);
         return;
     }
     const std::optional<double> width = readNumber(*ui->Edit15);
     if (!width) {
-        reportBadField(*ui->Label41, kNoWidth, *ui->Edit15);
+        reportBadEntry(ui->Label41, kNoWidth, ui->Edit15);
         return;
     }
     const std::optional<double> length = readNumber(*ui->Edit16);
     if (!length) {
-        reportBadField(*ui->Label41, kNoLength, *ui->Edit16);
+        reportBadEntry(ui->Label41, kNoLength, ui->Edit16);
         return;
     }
     // A number in the count field wins: the volume field is then not read and
@@ -88,7 +88,7 @@ void LumberPanel::BitBtn14Click() {
     if (!count) {
         volume = readNumber(*ui->Edit19);
         if (!volume) {
-            reportBadField(*ui->Label41, kNoAmount, *ui->Edit18);
+            reportBadEntry(ui->Label41, kNoAmount, ui->Edit18);
             return;
         }
     }

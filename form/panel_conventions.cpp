@@ -14,10 +14,15 @@ void pressOnEnter(std::initializer_list<QLineEdit*> fields, QAbstractButton* but
     }
 }
 
-void reportBadField(Label& messageLine, const QString& message, Edit& field) {
-    messageLine.assignText(message);
-    field.clearText();
-    field.setFocus(Qt::OtherFocusReason);
+void reportProblem(Label* messageLine, const QString& message, QWidget* named) {
+    messageLine->assignText(message);
+    named->setFocus(Qt::OtherFocusReason);
+}
+
+void reportBadEntry(Label* messageLine, const QString& message, Edit* field) {
+    messageLine->assignText(message);
+    field->clearText();
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kladomer

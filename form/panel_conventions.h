@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QWidget;
 
 namespace kladomer {
 
@@ -18,8 +19,13 @@ inline const QString kTooLargeMessage = QStringLiteral("Слишком боль�
 // Enter in any of the fields presses the button; a disabled button ignores it.
 void pressOnEnter(std::initializer_list<QLineEdit*> fields, QAbstractButton* button);
 
-// A field the user must fill again: the message goes into the message line,
-// the field is cleared (its change handler runs) and takes the keyboard focus.
-void reportBadField(Label& messageLine, const QString& message, Edit& field);
+// A failed check: its message in the panel's message line and the keyboard
+// focus on the control the message asks about. Focus alone changes nothing
+// else, a read-only field stays read-only.
+void reportProblem(Label* messageLine, const QString& message, QWidget* named);
+
+// A failed check of a typed number: its message, the field emptied (which runs
+// its change handler, as every clear does) and the focus on the field.
+void reportBadEntry(Label* messageLine, const QString& message, Edit* field);
 
 }  // namespace kladomer

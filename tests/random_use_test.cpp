@@ -353,7 +353,7 @@ TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
     EXPECT_GE(use.performed(), kActions * 9 / 10);
     EXPECT_EQ(use.screensSeen().size(), 6)
         << QStringList(use.screensSeen().values()).join(u' ').toStdString();
-    EXPECT_GT(use.figuresWritten(), 0);
+    EXPECT_GT(use.figuresWritten(), 50);
     std::printf("seed %u: %d actions, %d texts written by the window, %d fault boxes\n", seed,
                 use.performed(), use.figuresWritten(), use.faultBoxes());
 }
