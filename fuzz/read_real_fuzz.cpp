@@ -14,12 +14,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "fuzz/check.h"
+#include "fuzz/extended_bits.h"
 #include "numbers/numbers.h"
 
 namespace {
@@ -28,6 +28,7 @@ using kladomer::Extended;
 using kladomer::FloatFault;
 using kladomer::fuzz::check;
 using kladomer::fuzz::quoted;
+using kladomer::fuzz::sameBits;
 
 constexpr auto npos = std::string_view::npos;
 constexpr std::string_view kDigits = "0123456789";
@@ -96,8 +97,6 @@ long double strtoldOf(const std::string& text) {
 long double exactlyRounded(const std::string& digits, long long power) {
     return strtoldOf(digits + "e" + std::to_string(power));
 }
-
-bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 std::string describe(long double x) {
     char buffer[64];

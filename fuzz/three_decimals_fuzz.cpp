@@ -12,12 +12,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "calc/lumber.h"
 #include "fuzz/check.h"
+#include "fuzz/extended_bits.h"
 #include "numbers/numbers.h"
 
 namespace {
@@ -25,39 +25,8 @@ namespace {
 using kladomer::Extended;
 using kladomer::FloatFault;
 using kladomer::fuzz::check;
+using kladomer::fuzz::ExtendedBits;
 using u128 = unsigned __int128;
-
-// |x| = significand × 2^exponent.
-struct Bits {
-    bool negative;
-    bool finite;
-    std::uint64_t significand;
-    int exponent;
-};
-
-Bits bitsOf(long double x) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &x, 10);
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    const int biased = signAndExponent & 0x7fff;
-    return {(signAndExponent & 0x8000) != 0, biased != 0x7fff, significand,
-            (biased == 0 ? 1 : biased) - 16383 - 63};
-}
-
-// Only encodings the arithmetic can produce: the explicit integer bit is set
-// exactly when the exponent field is not zero.
-long double canonical(const unsigned char* bytes) {
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, bytes, 10);
-    const bool normal = ((raw[9] & 0x7f) | raw[8]) != 0;
-    raw[7] = static_cast<unsigned char>(normal ? raw[7] | 0x80 : raw[7] & 0x7f);
-    long double x;
-    std::memcpy(&x, raw, sizeof x);
-    return x;
-}
 
 int bitLength(u128 v) {
     int n = 0;
@@ -95,7 +64,7 @@ struct Expected {
 };
 
 Expected expectedText(long double x) {
-    const Bits b = bitsOf(x);
+    const ExtendedBits b = kladomer::fuzz::bitsOf(x);
     if (!b.finite) return {std::nullopt, "not finite"};
     u128 whole = 0;
     std::uint64_t exactDigits = 0, digits = 0;
@@ -133,7 +102,7 @@ long double valueFrom(FuzzedDataProvider& input) {
             // Any bit pattern.
             unsigned char bytes[10] = {};
             input.ConsumeData(bytes, sizeof bytes);
-            return canonical(bytes);
+            return kladomer::fuzz::canonicalExtended(bytes);
         }
         case 1: {
             // Whole parts of any size, fractions of any length.
