@@ -7,6 +7,7 @@
 // agreeing with the number of lots. Adding an opening is exact or reported.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,6 +69,12 @@ void checkLotText(std::int32_t bricks, std::int32_t lotSize) {
     check(tokens[1] == wordFor(*lots), "lot word", where);
 }
 
+// A whole number rounded from a real one: within a half, give or take the
+// real's own rounding.
+bool roundedFrom(std::int32_t whole, long double real) {
+    return std::fabs(whole - real) <= 0.5L + std::fabs(real) * 0x1p-56L;
+}
+
 std::optional<BrickQuantities> quantities(const BrickNorms& norms, std::int32_t length,
                                           std::int32_t height, std::int32_t openings) {
     try {
@@ -119,6 +126,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(q->facingBricks >= 0 && q->ordinaryBricks >= 0 && q->mortarLitres >= 0,
                   "negative figure for a positive count", where);
         }
+        // Against the wall in real numbers: each count is rounded once from
+        // its share, and the stored wall volume is a double (relative 2^-53).
+        const long double thicknessMetres = norms.wallThickness / 100.0L;
+        const long double volume = length / 100.0L * (height / 100.0L) * thicknessMetres;
+        const long double net = volume - openings / 10000.0L * thicknessMetres;
+        const long double slack = std::fabs(volume) * norms.bricksPerCubicMetre * 0x1p-50L;
+        check(std::fabs(q->brickCount - net * norms.bricksPerCubicMetre) <= 0.5L + slack,
+              "brick count off the wall", where);
+        check(roundedFrom(q->facingBricks,
+                          static_cast<long double>(q->brickCount) * norms.facingPercent / 100),
+              "facing bricks off their share", where);
+        check(roundedFrom(q->mortarLitres,
+                          static_cast<long double>(q->brickCount) * norms.mortarPerThousand / 1000),
+              "mortar off the count", where);
         checkLotText(q->ordinaryBricks, lot);
         checkLotText(q->facingBricks, lot);
     }

@@ -68,7 +68,19 @@ Outcome checkedWidth(std::int32_t weight, std::int32_t line, std::int32_t soil, 
     } else {
         check(!width.fault, "the width faults without a zero bearing", where);
     }
-    if (width.figure) check(*width.figure >= thickness, "width below the wall thickness", where);
+    if (width.figure) {
+        check(*width.figure >= thickness, "width below the wall thickness", where);
+        // Against the formula in real numbers: rounded once, then floored at
+        // the thickness.
+        const long double raw = (static_cast<long double>(weight) + line) / 10 /
+                                (soil - static_cast<long double>(height) / 50);
+        const long double slack = 0.5L + std::fabs(raw) * 0x1p-56L;
+        if (*width.figure > thickness) {
+            check(std::fabs(*width.figure - raw) <= slack, "width off the formula", where);
+        } else {
+            check(raw <= thickness + slack, "width floored below the formula", where);
+        }
+    }
     return width;
 }
 
@@ -119,12 +131,26 @@ void panelCalculation(FuzzedDataProvider& input) {
         return kladomer::wallWeightFor(kladomer::wallDensityFor(wallItem), wallHeight, thickness);
     });
     check(!weight.fault, "wall weight faults for a listed material", where);
+    if (weight.figure) {
+        const long double exact =
+            kladomer::wallDensityFor(wallItem) * (wallHeight / 100.0L) * (thickness / 100.0L);
+        check(std::fabs(*weight.figure - exact) <= 0.5L + std::fabs(exact) * 0x1p-56L,
+              "wall weight off the formula", where);
+    }
     const WholeFigure height = kladomer::foundationHeightFor(basement);
     check(height == expectedHeight(basement), "foundation height", where);
     const WholeFigure area = kladomer::areaLoadFor(kladomer::snowLoadFor(regionItem), slabLoadSum,
                                                    levels, kladomer::roofLoadFor(roofItem));
     check(area.has_value(), "area load of listed items too large", where);
     const WholeFigure line = kladomer::lineLoadFor(position, spanOne, spanTwo, *area);
+    if (line) {
+        const long double carried = position == WallPosition::Inner
+                                        ? (spanOne + static_cast<long double>(spanTwo)) / 200
+                                        : spanOne / 200.0L;
+        const long double exact = carried * *area;
+        check(std::fabs(*line - exact) <= 0.5L + std::fabs(exact) * 0x1p-56L,
+              "line load off the formula", where);
+    }
     if (moderate) check(weight.figure && height && line, "too large for a moderate wall", where);
     if (!weight.figure || !height || !line) return;
 

@@ -5,6 +5,7 @@
 // those for v negated, and a larger known amount never gives a smaller one.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +63,37 @@ void checkShape(const Choice& c, std::int32_t value, const std::vector<MixAmount
     }
 }
 
+// The four amounts, known and produced together, against the proportions in
+// real numbers: every amount is rounded from the cement litres C (about
+// K / 1.2), so each stays within a few litres of its share. A wrapped or
+// misordered step lands far away.
+void checkProportions(const Choice& c, std::int32_t value, const std::vector<MixAmount>& amounts) {
+    if (amounts.empty()) return;
+    long double k = 0, sand = 0, gravel = 0, mix = 0;
+    for (const MixAmount& a : amounts) {
+        (a.part == MixPart::Cement   ? k
+         : a.part == MixPart::Sand   ? sand
+         : a.part == MixPart::Gravel ? gravel
+                                     : mix) = a.value;
+    }
+    (c.known == MixPart::Cement   ? k
+     : c.known == MixPart::Sand   ? sand
+     : c.known == MixPart::Gravel ? gravel
+                                  : mix) = value;
+    const long double cement = k / 1.2L;
+    const std::string where = describe(c, value);
+    if (kladomer::isConcreteMix(c.mix)) {
+        const kladomer::ConcreteShares shares = kladomer::concreteShares(c.mix, c.cement);
+        check(std::fabs(sand - shares.sand * cement) <= 6, "sand off its share", where);
+        check(std::fabs(gravel - shares.gravel * cement) <= 6, "gravel off its share", where);
+        check(std::fabs(1.4L * mix - (cement + sand + gravel)) <= 10, "concrete volume off", where);
+    } else {
+        const std::int32_t r = kladomer::sandPerCement(c.cement) + c.mix;
+        check(std::fabs(sand - r * cement) <= 6, "sand off its share", where);
+        check(std::fabs(1.1L * mix - (cement + sand)) <= 6, "mortar volume off", where);
+    }
+}
+
 std::int32_t anyAmount(FuzzedDataProvider& input) {
     return input.ConsumeBool()
                ? input.ConsumeIntegral<std::int32_t>()
@@ -81,7 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::abs(std::int64_t{value}) <= kSurelyFits) {
         check(amounts.has_value(), "too large for a moderate amount", describe(c, value));
     }
-    if (amounts) checkShape(c, value, *amounts);
+    if (amounts) {
+        checkShape(c, value, *amounts);
+        checkProportions(c, value, *amounts);
+    }
 
     if (value != std::numeric_limits<std::int32_t>::min()) {
         const Amounts opposite = complete(c, -value);
