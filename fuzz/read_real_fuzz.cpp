@@ -8,11 +8,13 @@
 //   when the digits or the scaled value leave the extended range (both are
 //   judged with a margin, since the steps round many times on the way).
 // No other fault, no NaN, the sign of the text even on zero.
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
