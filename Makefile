@@ -1,9 +1,11 @@
 # Two commands for a newcomer: `make run` and `make test`.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test sanitize bench pictures fonts format clean
+.PHONY: all deps build run test sanitize fuzz bench pictures fonts format clean
 
 all: build
 
@@ -29,6 +31,14 @@ sanitize: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer targets over numbers/ and calc/, built with clang; each runs
+# FUZZ_SECONDS seconds (`make fuzz FUZZ_SECONDS=5` for a short run).
+fuzz:
+	@scripts/install-packages.sh build-essential cmake make clang libclang-rt-14-dev
+	cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 bench: build
 	$(BUILD_DIR)/bench/kladomer_bench
 
@@ -39,7 +49,7 @@ fonts:
 	assets/tools/make_fonts.sh
 
 format:
-	find app calc controls form numbers tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find app calc controls form numbers tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -151,18 +151,18 @@ std::optional<Extended> readReal(std::string_view text) {
     std::string_view rest = skipBlanksAndSign(text, negative);
     if (rest.empty()) return std::nullopt;
 
-    Extended value = 0;
+    // The whole text is read before any arithmetic: a text that is not a
+    // number fails, even where its digits alone would overflow.
     std::size_t i = 0;
-    for (; i < rest.size() && isDigit(rest[i]); ++i) {
-        value = value * 10 + (rest[i] - '0');
-    }
-    long long scale = 0;
+    while (i < rest.size() && isDigit(rest[i])) ++i;
+    const std::string_view integerDigits = rest.substr(0, i);
+    std::string_view fractionDigits;
     if (i < rest.size() && rest[i] == '.') {
-        for (++i; i < rest.size() && isDigit(rest[i]); ++i) {
-            value = value * 10 + (rest[i] - '0');
-            --scale;
-        }
+        const std::size_t begin = ++i;
+        while (i < rest.size() && isDigit(rest[i])) ++i;
+        fractionDigits = rest.substr(begin, i - begin);
     }
+    long long exponent = 0;
     if (i < rest.size() && (rest[i] == 'E' || rest[i] == 'e')) {
         ++i;
         bool exponentNegative = false;
@@ -171,14 +171,18 @@ std::optional<Extended> readReal(std::string_view text) {
             ++i;
         }
         if (i == rest.size()) return std::nullopt;
-        long long exponent = 0;
         for (; i < rest.size() && isDigit(rest[i]); ++i) {
             // Saturate: anything this large is past both limits anyway.
             if (exponent < 100000000) exponent = exponent * 10 + (rest[i] - '0');
         }
-        scale += exponentNegative ? -exponent : exponent;
+        if (exponentNegative) exponent = -exponent;
     }
     if (i != rest.size()) return std::nullopt;
+
+    Extended value = 0;
+    for (char c : integerDigits) value = value * 10 + (c - '0');
+    for (char c : fractionDigits) value = value * 10 + (c - '0');
+    long long scale = exponent - static_cast<long long>(fractionDigits.size());
 
     if (scale >= kScaleLimit) {
         value = Extended::fromLongDouble(HUGE_VALL);

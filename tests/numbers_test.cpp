@@ -117,6 +117,18 @@ TEST(ReadReal, BeyondExtendedRangeIsAnOverflowFault) {
     }
 }
 
+// The digits of these texts overflow the extended range before the bad
+// character is reached: still a failure, never a fault.
+TEST(ReadReal, BadTextFailsEvenWhenItsDigitsWouldOverflow) {
+    const std::string digits(5000, '9');
+    for (const std::string& text :
+         {digits + ",", digits + "e", digits + ".5x", digits + " ", digits + "." + digits + "-"}) {
+        std::optional<Extended> result;
+        EXPECT_NO_THROW(result = readReal(text)) << text.substr(text.size() - 3);
+        EXPECT_FALSE(result) << text.substr(text.size() - 3);
+    }
+}
+
 TEST(ReadReal, InfinityStoresAsInfinity) { EXPECT_TRUE(std::isinf(toDouble(*readReal("1e6000")))); }
 
 TEST(ReadReal, TinyValuesBecomeDenormalOrZeroWhenStored) {
