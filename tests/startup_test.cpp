@@ -27,6 +27,8 @@ struct CommandLineRow {
     std::optional<QString> answer;  // nothing: the window opens
 };
 
+void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
+
 const QString kHelpStart = QStringLiteral("Использование: kladomer [параметры]\n");
 const QString kVersion = QStringLiteral("Кладомер 1.01\n");
 
