@@ -139,10 +139,11 @@ def full():
 
 
 # Per pixel size: the wall's courses, brick height, brick length and racking.
+# Brick lengths are odd, so a half brick and a joint fill a whole brick exactly.
 SMALL = {
     16: dict(rows=3, height=3, length=7, top_row_bricks=1),
     22: dict(rows=4, height=3, length=9, top_row_bricks=1),
-    24: dict(rows=4, height=4, length=10, top_row_bricks=1),
+    24: dict(rows=4, height=4, length=11, top_row_bricks=1),
 }
 
 
@@ -151,12 +152,12 @@ def small(size):
     p = SMALL[size]
     joint = 1
     wall_height = p["rows"] * p["height"] + (p["rows"] - 1) * joint
-    top = (size - wall_height - 2) // 2 + 1  # the outline's pixel above the wall
+    top = (size - wall_height - 2) // 2 + 1  # the wall's top edge, under the outline
     bottom = top + wall_height
     bricks = courses(x0=2, x1=size - 2, y_bottom=bottom, height=p["height"],
                      joint=joint, length=p["length"], rows=p["rows"],
                      top_row_bricks=p["top_row_bricks"])
-    # Outline and joints are filled boxes here, not strokes, to stay on the grid.
+    # The outline and the joints are filled shapes, not strokes, so they stay on the grid.
     body = [f'<path d="{wall_outline(bricks, 1)}" fill="{OUTLINE}"/>',
             f'<path d="{wall_outline(bricks, 0)}" fill="{MORTAR}"/>']
     for box in bricks:
