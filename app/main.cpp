@@ -2,10 +2,16 @@
 
 #include "form/unit1.h"
 #include "numbers/numbers.h"
+#include "startup/command_line.h"
+#include "startup/startup.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = kladomer::answerCommandLine(argc, argv)) {
+        return *answered;
+    }
     kladomer::setExtendedPrecision();
     QApplication app(argc, argv);
+    kladomer::prepareApplication();
     kladomer::TForm1 form;
     form.show();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "calc/lumber.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -22,9 +23,9 @@ std::string threeDecimalText(Extended value) {
     const Extended fraction = fracPart(value);
     // The leading zeros of the decimals, each test on its own product of the
     // same fraction.
-    std::string zeros;
-    if (truncZero(fraction * 10) == 0) zeros = "0";
-    if (truncZero(fraction * 100) == 0) zeros = "00";
+    std::size_t zeros = 0;
+    if (truncZero(fraction * 10) == 0) zeros = 1;
+    if (truncZero(fraction * 100) == 0) zeros = 2;
     const std::int64_t decimals = truncZero(fraction * 1000);  // -999..999, sign of value
 
     // One minus sign in front: the whole part carries it, or, for -1 < value
@@ -35,7 +36,7 @@ std::string threeDecimalText(Extended value) {
     if (decimals == 0) {
         text += "000";
     } else {
-        text += zeros;
+        text.append(zeros, '0');
         text += wholeToText(decimals < 0 ? -decimals : decimals);
     }
     return text;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmark need, only those missing.
+# qt6-translations-l10n gives Qt's own texts in Russian; desktop-file-utils and
+# appstream validate the menu entry and the metainfo in the package test.
 set -euo pipefail
 
 packages=(
@@ -9,5 +11,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick
     fonts-dejavu-core
     openbox
+    qt6-translations-l10n
+    desktop-file-utils appstream
 )
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

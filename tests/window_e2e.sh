@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on an X server and checks its main window: mapped,
-# titled "Кладомер", maximised, and painted with more than one colour.
+# titled "Кладомер", maximised, carrying the program's icon, and painted with
+# more than one colour.
 # Usage: window_e2e.sh <path to kladomer>; runs itself under xvfb-run.
 set -euo pipefail
 
@@ -39,6 +40,11 @@ xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "window not vie
 state=$(xprop -id "$window" _NET_WM_STATE)
 echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_VERT' || fail "not maximised: $state"
 echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ' || fail "not maximised: $state"
+# The icon the window manager shows in the title bar, the task bar and the switcher.
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for size in 16 32 48; do
+    [[ "$icons" == *"Icon ($size x $size)"* ]] || fail "no $size x $size window icon: $icons"
+done
 
 # Look at the window's pixels until its first frames are painted (a slow,
 # instrumented build may take a few seconds).

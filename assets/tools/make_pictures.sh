@@ -1,9 +1,9 @@
 #!/bin/bash
 # Regenerates every picture in assets/ from the scripts beside this one.
 #
-#   assets/tools/make_pictures.sh [map] [background] [about] [glyph]
+#   assets/tools/make_pictures.sh [map] [background] [about] [glyph] [icon]
 #
-# With no arguments all four are made.  Debian packages that are missing are
+# With no arguments all five are made.  Debian packages that are missing are
 # installed with apt-get (through sudo when not root).  The same inputs give
 # byte-identical files: fixed seeds, fixed thread counts, and no metadata or
 # timestamps in the outputs.
@@ -20,13 +20,14 @@ repo=$(dirname "$assets")
 points=${SNOW_POINTS:-$repo/../shared/data/snow_regions_points.csv}
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(map background about glyph)
+[ ${#targets[@]} -eq 0 ] && targets=(map background about glyph icon)
 want() { local t; for t in "${targets[@]}"; do [ "$t" = "$1" ] && return 0; done; return 1; }
 
 # ---------------------------------------------------------------- packages
 packages=(imagemagick python3 python3-numpy)
 want map && packages+=(gmt gmt-dcw gmt-gshhg-low ghostscript)
 { want background || want about; } && packages+=(blender)
+want icon && packages+=(librsvg2-bin)
 "$repo/scripts/install-packages.sh" "${packages[@]}"
 
 export MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1 LC_ALL=C.UTF-8 TZ=UTC SOURCE_DATE_EPOCH=0
@@ -80,6 +81,23 @@ if want glyph; then
   echo "make_pictures: drawing the glyph" >&2
   "$py" "$tools/make_glyph.py" "$assets/info.png" 20
   "$py" "$tools/make_glyph.py" "$assets/info@2x.png" 40
+fi
+
+# ---------------------------------------------------------------- icon
+if want icon; then
+  echo "make_pictures: drawing the icon" >&2
+  mkdir -p "$assets/icons"
+  "$py" "$tools/make_icon.py" full "$assets/icons/kladomer.svg"
+  # The small sizes have their own drawings on whole pixels; the larger ones
+  # are the scalable drawing rasterised.
+  for size in 16 22 24; do
+    "$py" "$tools/make_icon.py" small "$size" "$work/icon_$size.svg"
+    rsvg-convert "$work/icon_$size.svg" -o "$assets/icons/kladomer_$size.png"
+  done
+  for size in 32 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" "$assets/icons/kladomer.svg" \
+      -o "$assets/icons/kladomer_$size.png"
+  done
 fi
 
 echo "make_pictures: done" >&2

@@ -1,0 +1,78 @@
+#!/bin/bash
+# Takes the screenshots the software centres show (the metainfo names them)
+# from the running program on a virtual X server under a window manager: the
+# start screen, and the mortar panel opened from it with a click on
+# "Строительный раствор".
+#
+#   assets/tools/make_screenshots.sh [path to kladomer]     (default: build/kladomer)
+#
+# Writes desktop/screenshots/start.png and mortar.png: the inside of the
+# window, maximised by openbox on a 1280 x 800 screen (1280 x 781 under the
+# title bar). Missing Debian packages are installed with apt-get.
+set -euo pipefail
+
+tools=$(cd "$(dirname "$0")" && pwd)
+repo=$(dirname "$(dirname "$tools")")
+program=$(realpath "${1:-$repo/build/kladomer}")
+out=$repo/desktop/screenshots
+
+if [ -z "${KLADOMER_SHOTS_INNER:-}" ]; then
+    "$repo/scripts/install-packages.sh" xvfb xauth x11-utils xdotool imagemagick openbox
+    [ -x "$program" ] || { echo "no program at $program: build it first (make build)" >&2; exit 1; }
+    export KLADOMER_SHOTS_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$tools/make_screenshots.sh" "$program"
+fi
+
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+work=$(mktemp -d)
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    kill "$wm" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "make_screenshots: $*" >&2; exit 1; }
+
+sleep 1  # the window manager takes the screen first, so it frames the window
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Кладомер"
+
+# Waits until the window is maximised and painted, and the picture has settled.
+shoot() {   # out.png
+    local previous="" colours
+    for _ in $(seq 1 40); do
+        sleep 0.5
+        import -window "$window" "$work/shot.png"
+        colours=$(identify -format '%k' "$work/shot.png")
+        [ "$(identify -format '%wx%h' "$work/shot.png")" = 1280x781 ] && [ "$colours" -gt 16 ] \
+            && [ -n "$previous" ] && cmp -s "$work/shot.png" "$previous" && break
+        cp "$work/shot.png" "$work/previous.png"
+        previous=$work/previous.png
+    done
+    [ "$(identify -format '%wx%h' "$work/shot.png")" = 1280x781 ] || fail "window not maximised"
+    convert "$work/shot.png" -strip -define png:compression-level=9 "$1"
+}
+
+mkdir -p "$out"
+shoot "$out/start.png"
+
+# The choice "Строительный раствор" is 257 x 33 with its top left corner at
+# (W / 2 + 40, H / 2 + 10) for an outer window size W x H of 1280 x 800.
+xdotool mousemove --window "$window" 808 426 click 1
+shoot "$out/mortar.png"
+changed=$(compare -metric AE "$out/start.png" "$out/mortar.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 50000 ] || fail "the click did not open the mortar panel"
+kill -0 "$pid" 2>/dev/null || fail "the program exited"
+echo "make_screenshots: wrote $out/start.png and $out/mortar.png" >&2

@@ -1,0 +1,46 @@
+#include "startup/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+#include "controls/dispatch.h"
+
+namespace kladomer {
+
+namespace {
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/kladomer_%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+// Qt's texts: the standard buttons ("OK"), the fields' context menus ("Copy"
+// …), the file and colour dialogs. Debian ships them in qt6-translations-l10n.
+void loadQtTranslations() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    translator.release()->setParent(QCoreApplication::instance());
+}
+
+}  // namespace
+
+void prepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("kladomer"));
+    QApplication::setApplicationDisplayName(applicationTitle());
+    QApplication::setApplicationVersion(QStringLiteral(KLADOMER_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KLADOMER_APP_ID));
+    QApplication::setWindowIcon(programIcon());
+    loadQtTranslations();
+}
+
+}  // namespace kladomer

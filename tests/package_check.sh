@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Checks the Debian package as it would land on a system: unpacks it into a
+# scratch root (dpkg -x) and checks that the executable answers --version
+# without a display, that the menu entry and the metainfo validate and point at
+# each other, the executable and the icon, and that the icons are where the
+# icon theme looks.
+#
+#   package_check.sh <kladomer_*.deb>
+#   package_check.sh --build <build folder>   makes the package there with cpack first
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+if [ "$1" = "--build" ]; then
+    (cd "$2" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) \
+        || { cat "$work/cpack.log"; fail "cpack"; }
+    deb=$(echo "$work"/out/*.deb)
+else
+    deb=$1
+fi
+[ -f "$deb" ] || fail "no package: $deb"
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = kladomer ] || fail "package name: $(field Package)"
+version=$(field Version)
+# dpkg-shlibdeps found the Qt libraries; the platform plugins and the
+# translations are named by hand.
+depends=$(field Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+    [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends: $(field Recommends)"
+
+root=$work/root
+dpkg -x "$deb" "$root"
+
+# The executable, run from the scratch root without any display.
+program=$root/usr/bin/kladomer
+[ -x "$program" ] || fail "no executable usr/bin/kladomer"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) \
+    || fail "--version exits with $?"
+[ "$out" = "Кладомер $version" ] || fail "--version says: $out"
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Использование: kladomer' \
+    || fail "--help"
+
+# The menu entry.
+entries=("$root"/usr/share/applications/*.desktop)
+[ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || fail "not one menu entry: ${entries[*]}"
+entry=${entries[0]}
+desktop-file-validate "$entry" || fail "desktop-file-validate $(basename "$entry")"
+value() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(value Name)" = "Кладомер" ] || fail "Name=$(value Name)"
+[ -x "$root/usr/bin/$(value Exec)" ] || fail "Exec=$(value Exec) is not in usr/bin"
+icon=$(value Icon)
+app_id=$(basename "$entry" .desktop)
+
+# The metainfo: it validates and launches this menu entry.
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo for $app_id"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $app_id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
+
+# The icons, one per size in the hicolor theme, and the scalable one.
+hicolor=$root/usr/share/icons/hicolor
+for size in 16 22 24 32 48 64 128 256; do
+    png=$hicolor/${size}x${size}/apps/$icon.png
+    [ -f "$png" ] || fail "no icon ${size}x${size}/apps/$icon.png"
+    [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] \
+        || fail "$png is $(identify -format '%m %wx%h' "$png")"
+done
+svg=$hicolor/scalable/apps/$icon.svg
+[ -f "$svg" ] || fail "no icon scalable/apps/$icon.svg"
+grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$svg is not an SVG picture"
+echo "package $(basename "$deb") checked: version $version, $app_id, icon $icon"

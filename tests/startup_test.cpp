@@ -1,0 +1,130 @@
+// Start-up: the command line answered without a window, the program's icon,
+// and Qt's own texts in Russian.
+#include "startup/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+
+#include "form/unit1.h"
+#include "startup/command_line.h"
+#include "tests/gui_test_main.h"
+
+namespace kladomer {
+namespace {
+
+struct CommandLineRow {
+    const char* name;
+    QStringList arguments;
+    std::optional<QString> answer;  // nothing: the window opens
+};
+
+void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
+
+const QString kHelpStart = QStringLiteral("Использование: kladomer [параметры]\n");
+const QString kVersion = QStringLiteral("Кладомер 1.01\n");
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineRow> {};
+
+TEST_P(CommandLineTest, AnswersHelpAndVersionAndLeavesEverythingElseToTheWindow) {
+    const CommandLineRow& row = GetParam();
+    const std::optional<QString> answer = answerCommandLine(row.arguments);
+    ASSERT_EQ(answer.has_value(), row.answer.has_value());
+    if (!answer) return;
+    if (*row.answer == kHelpStart) {
+        EXPECT_TRUE(answer->startsWith(kHelpStart)) << answer->toStdString();
+        EXPECT_TRUE(answer->contains(QStringLiteral("--version")));
+    } else {
+        EXPECT_EQ(answer->toStdString(), row.answer->toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineTest,
+    ::testing::Values(
+        CommandLineRow{"NoArguments", {QStringLiteral("kladomer")}, std::nullopt},
+        CommandLineRow{"LongVersion",
+                       {QStringLiteral("/usr/bin/kladomer"), QStringLiteral("--version")},
+                       kVersion},
+        CommandLineRow{
+            "ShortVersion", {QStringLiteral("kladomer"), QStringLiteral("-v")}, kVersion},
+        CommandLineRow{"LongHelpWithTheProgramsFileName",
+                       {QStringLiteral("/usr/bin/kladomer"), QStringLiteral("--help")},
+                       kHelpStart},
+        CommandLineRow{"ShortHelp", {QStringLiteral("kladomer"), QStringLiteral("-h")}, kHelpStart},
+        CommandLineRow{
+            "FirstRequestWins",
+            {QStringLiteral("kladomer"), QStringLiteral("--version"), QStringLiteral("--help")},
+            kVersion},
+        CommandLineRow{"AfterQtsOwnOptions",
+                       {QStringLiteral("kladomer"), QStringLiteral("-platform"),
+                        QStringLiteral("offscreen"), QStringLiteral("--version")},
+                       kVersion},
+        CommandLineRow{
+            "QtsOwnOptionsAlone",
+            {QStringLiteral("kladomer"), QStringLiteral("-style"), QStringLiteral("fusion")},
+            std::nullopt},
+        CommandLineRow{
+            "AfterDoubleDash",
+            {QStringLiteral("kladomer"), QStringLiteral("--"), QStringLiteral("--version")},
+            std::nullopt}),
+    [](const ::testing::TestParamInfo<CommandLineRow>& info) { return info.param.name; });
+
+TEST(StartupTest, EveryWindowCarriesTheProgramsIconAtEverySize) {
+    prepareApplication();
+    TForm1 form;
+    const QIcon icon = form.windowIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        // Drawn, not blank: the middle of the picture is opaque.
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
+}
+
+// The texts of the menu a right click opens in a field, without their shortcuts.
+QStringList contextMenuTexts(QLineEdit& field) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field.rect().center(),
+                            field.mapToGlobal(field.rect().center()));
+    QApplication::sendEvent(&field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return {};
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts.append(action->text().section(u'\t', 0, 0));
+    }
+    menu->close();
+    return texts;
+}
+
+TEST(StartupTest, QtsOwnTextsAreRussianWhateverTheLocale) {
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + QStringLiteral("/qtbase_ru.qm"))) {
+        GTEST_SKIP() << "Qt's Russian translations are not installed (qt6-translations-l10n)";
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    prepareApplication();
+
+    QWidget window;
+    QLineEdit field(&window);
+    field.setText(QStringLiteral("12"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field.setFocus();
+    EXPECT_EQ(contextMenuTexts(field).join(u'|').toStdString(),
+              "&Отменить действие|&Повторить действие|&Вырезать|&Копировать|В&ставить|"
+              "Удалить|Выделить всё");
+}
+
+}  // namespace
+}  // namespace kladomer
