@@ -1,5 +1,6 @@
 #include "controls/dispatch.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -18,6 +19,8 @@ void dispatch(const Handler& handler) {
         setExtendedPrecision();
         QMessageBox box(QMessageBox::Critical, applicationTitle(), QString::fromUtf8(fault.what()),
                         QMessageBox::Ok, QApplication::activeWindow());
+        // Qt's Russian translation leaves the button in Latin letters.
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
         box.exec();
     }
 }

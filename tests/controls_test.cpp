@@ -242,6 +242,7 @@ TEST_F(ControlsTest, FaultInAHandlerIsReportedOnceAndTheWindowCarriesOn) {
     EXPECT_EQ(catcher.seen()[0].title, QStringLiteral("Кладомер"));
     EXPECT_EQ(catcher.seen()[0].text, QStringLiteral("Floating point division by zero."));
     EXPECT_EQ(catcher.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(catcher.seen()[0].buttons, QStringList{QStringLiteral("ОК")});
     EXPECT_EQ(result.text(), QStringLiteral("written before the fault"));
 
     QTest::mouseClick(&button, Qt::LeftButton);

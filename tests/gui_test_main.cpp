@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 
@@ -19,7 +20,9 @@ void closeModalDialogs() {
     if (!modal) return;
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (catchers > 0 && box) {
-        seenBoxes.append({box->windowTitle(), box->text(), box->icon()});
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        seenBoxes.append({box->windowTitle(), box->text(), box->icon(), buttons});
         box->done(QMessageBox::Ok);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 namespace kladomer::testing {
 
@@ -11,6 +12,7 @@ struct SeenMessageBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;  // The buttons' texts, in the box's order.
 };
 
 // While alive, every message box that opens is recorded and closed with OK.
