@@ -3,19 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 #include <utility>
 #include <vector>
 
-#include "form/unit1.h"
-#include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -37,41 +33,19 @@ const QString kHeading = QStringLiteral("Размеры проемов:");
 
 QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class BrickworkPanelTest : public ::testing::Test {
+class BrickworkPanelTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
+    void open() { openCalculator(testing::kBrickwork); }
+    void leave() { leaveCalculator(testing::kBrickwork); }
 
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    void openChoice(const char* choice) {
-        auto* button = find<QRadioButton>(choice);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, button->height() / 2));
-    }
-    void open() { openChoice("RadioButton1"); }
-    void leave() { QTest::mouseClick(find<QPushButton>("BitBtn6"), Qt::LeftButton); }
-
-    // Drops the list down and clicks the item, as a user picks.
-    void pick(const char* listName, int index) {
-        if (index == None) return;
-        auto* list = find<QComboBox>(listName);
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        ASSERT_EQ(list->currentIndex(), index);
+    // None leaves the list unchosen.
+    void pickUnlessNone(const char* listName, int index) {
+        if (index != None) pick(listName, index);
     }
     void pickAll(int thickness, int brickSize, int facing) {
-        pick("ComboBox1", thickness);
-        pick("ComboBox2", brickSize);
-        pick("ComboBox3", facing);
+        pickUnlessNone("ComboBox1", thickness);
+        pickUnlessNone("ComboBox2", brickSize);
+        pickUnlessNone("ComboBox3", facing);
     }
 
     QLineEdit* length() { return find<QLineEdit>("Edit5"); }
@@ -81,25 +55,24 @@ protected:
     QPushButton* calculateButton() { return find<QPushButton>("BitBtn5"); }
 
     // A click into the field, then the keys; a read-only field takes none of them.
-    void type(QLineEdit* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(field, text);
+    void clickAndType(QLineEdit* field, const char* text) {
+        click(field);
+        type(field, text);
     }
-    void retype(QLineEdit* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
+    void clickAndRetype(QLineEdit* field, const char* text) {
+        click(field);
+        retype(field, text);
     }
     void typeWall(const char* wallLength, const char* wallHeight) {
-        type(length(), s(wallLength));
-        type(height(), s(wallHeight));
+        clickAndType(length(), wallLength);
+        clickAndType(height(), wallHeight);
     }
-    void calculate() { QTest::mouseClick(calculateButton(), Qt::LeftButton); }
-    void plus() { QTest::mouseClick(find<QPushButton>("BitBtn4"), Qt::LeftButton); }
-    void reset() { QTest::mouseClick(find<QPushButton>("BitBtn7"), Qt::LeftButton); }
+    void calculate() { click(calculateButton()); }
+    void plus() { click("BitBtn4"); }
+    void reset() { click("BitBtn7"); }
     void addOpening(const char* width, const char* openingHeightText) {
-        type(openingWidth(), s(width));
-        type(openingHeight(), s(openingHeightText));
+        clickAndType(openingWidth(), width);
+        clickAndType(openingHeight(), openingHeightText);
         plus();
     }
 
@@ -139,8 +112,6 @@ protected:
     bool showingResults() {
         return !calculateButton()->isEnabled() && inputsReadOnly() == QList<bool>(4, true);
     }
-
-    TForm1 form;
 };
 
 const QStringList kNoResults{QString(), QString(), QString()};
@@ -467,7 +438,7 @@ TEST_F(BrickworkPanelTest, PlusAfterAResultWorksOnTheReadOnlyFields) {
     calculate();
     ASSERT_TRUE(showingResults());
 
-    type(openingWidth(), s("90"));  // read-only: the keys go nowhere
+    clickAndType(openingWidth(), "90");  // read-only: the keys go nowhere
     EXPECT_EQ(opening(), kEmptyPair);
     plus();
     EXPECT_EQ(message(), kNoOpeningWidth);
@@ -484,8 +455,8 @@ TEST_F(BrickworkPanelTest, OpeningsAreUsedOnceAndPlusAddsWhatWasLeftTyped) {
     pickAll(OneBrick, Single, None);
     typeWall("1000", "300");
     addOpening("90", "210");
-    type(openingWidth(), s("1"));
-    type(openingHeight(), s("2147483647"));
+    clickAndType(openingWidth(), "1");
+    clickAndType(openingHeight(), "2147483647");
     calculate();
     ASSERT_EQ(results(), r("2846", "0", "1779"));
     EXPECT_EQ(state().openingArea, 0);
@@ -512,8 +483,8 @@ TEST_F(BrickworkPanelTest, TooLargeWallWritesNothingAndKeepsTheOpeningsForTheRet
     EXPECT_EQ(wall(), (QStringList{s("2000000000"), s("2000000000")}));
     EXPECT_EQ(state().openingArea, 90 * 210);
 
-    retype(length(), s("1000"));
-    retype(height(), s("300"));
+    clickAndRetype(length(), "1000");
+    clickAndRetype(height(), "300");
     calculate();
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(results(), r("2846", "0", "1779"));
@@ -537,7 +508,7 @@ TEST_P(BrickworkResetWays, EmptiesTheFieldsAndKeepsTheListChoices) {
     pickAll(OneBrick, Single, WithFacing);
     typeWall("1000", "300");
     addOpening("90", "210");
-    type(openingWidth(), s("100"));
+    clickAndType(openingWidth(), "100");
     calculate();
     ASSERT_TRUE(showingResults());
     plus();  // the height was never typed
@@ -576,31 +547,36 @@ INSTANTIATE_TEST_SUITE_P(Ways, BrickworkResetWays,
                                            ResetWay{"LeaveAndReopen", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BrickworkPanelTest, OpeningAnyCalculatorHidesTheLotLines) {
-    const std::pair<const char*, const char*> others[] = {
-        {"RadioButton4", "BitBtn2"}, {"RadioButton3", "BitBtn11"}, {"RadioButton2", "BitBtn13"}};
-    for (const auto& [choice, close] : others) {
-        open();
-        pickAll(OneBrick, Single, None);
-        typeWall("1000", "300");
-        calculate();
-        ASSERT_EQ(lotLines(), lots("3 клетки 38 шт", "0 клеток 0 шт")) << choice;
-        leave();
-        // Hidden with the panel, but still shown on it.
-        EXPECT_FALSE(find("Label11")->isHidden()) << choice;
-        openChoice(choice);
-        EXPECT_TRUE(find("Label11")->isHidden()) << choice;
-        EXPECT_TRUE(find("Label12")->isHidden()) << choice;
-        QTest::mouseClick(find<QPushButton>(close), Qt::LeftButton);
-    }
+class BrickworkLotLinesAcrossCalculators
+    : public BrickworkPanelTest,
+      public ::testing::WithParamInterface<testing::Calculator> {};
+
+TEST_P(BrickworkLotLinesAcrossCalculators, OpeningTheOtherCalculatorHidesThem) {
+    open();
+    pickAll(OneBrick, Single, None);
+    typeWall("1000", "300");
+    calculate();
+    ASSERT_EQ(lotLines(), lots("3 клетки 38 шт", "0 клеток 0 шт"));
+    leave();
+    // Hidden with the panel, but still shown on it.
+    EXPECT_FALSE(find("Label11")->isHidden());
+    openCalculator(GetParam());
+    EXPECT_TRUE(find("Label11")->isHidden());
+    EXPECT_TRUE(find("Label12")->isHidden());
+    leaveCalculator(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Others, BrickworkLotLinesAcrossCalculators,
+                         ::testing::Values(testing::kMortar, testing::kFoundation,
+                                           testing::kLumber),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BrickworkPanelTest, EnterInAWallFieldPressesCalculate) {
     for (const char* field : {"Edit5", "Edit6"}) {
         open();
         pickAll(TwoAndHalfBricks, OneAndHalf, WithFacing);
         typeWall("850", "310");
-        QTest::keyClick(find(field), Qt::Key_Return);
+        pressEnter(find(field));
         EXPECT_EQ(results(), r("3705", "1371", "3949")) << field;
         EXPECT_EQ(lotLines(), lots("5 клеток 465 шт", "2 клетки 75 шт")) << field;
         EXPECT_TRUE(showingResults()) << field;
@@ -610,11 +586,11 @@ TEST_F(BrickworkPanelTest, EnterInAWallFieldPressesCalculate) {
 
 TEST_F(BrickworkPanelTest, EnterInAnOpeningFieldPressesPlus) {
     open();
-    QTest::keyClick(openingWidth(), Qt::Key_Return);
+    pressEnter(openingWidth());
     EXPECT_EQ(message(), kNoOpeningWidth);
-    type(openingWidth(), s("90"));
-    type(openingHeight(), s("210"));
-    QTest::keyClick(openingHeight(), Qt::Key_Enter);
+    clickAndType(openingWidth(), "90");
+    clickAndType(openingHeight(), "210");
+    pressEnter(openingHeight(), Qt::Key_Enter);
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(openings(), (QStringList{kHeading, s("90см X 210см")}));
     EXPECT_EQ(state().openingArea, 90 * 210);
@@ -624,13 +600,13 @@ TEST_F(BrickworkPanelTest, EnterInAWallFieldDoesNothingWhileResultsAreShown) {
     open();
     pickAll(OneBrick, Single, None);
     typeWall("1000", "300");
-    type(openingWidth(), s("90"));
-    type(openingHeight(), s("210"));
-    QTest::keyClick(length(), Qt::Key_Return);
+    clickAndType(openingWidth(), "90");
+    clickAndType(openingHeight(), "210");
+    pressEnter(length());
     ASSERT_EQ(results(), r("3038", "0", "1899"));
-    QTest::keyClick(openingHeight(), Qt::Key_Return);  // "+" still works
+    pressEnter(openingHeight());  // "+" still works
     ASSERT_EQ(state().openingArea, 90 * 210);
-    QTest::keyClick(length(), Qt::Key_Return);
+    pressEnter(length());
     // A press would have used the opening up and counted fewer bricks.
     EXPECT_EQ(state().openingArea, 90 * 210);
     EXPECT_EQ(results(), r("3038", "0", "1899"));
