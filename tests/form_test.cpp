@@ -182,12 +182,12 @@ TEST_P(LeavingTest, LeavingKeepsThePanelsFieldsAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ScreensTest, ::testing::ValuesIn(testing::kCalculators),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::kRowName);
 
 INSTANTIATE_TEST_SUITE_P(Choices, LeavingTest,
                          ::testing::Values(testing::kBrickwork, testing::kFoundation,
                                            testing::kLumber),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::kRowName);
 
 TEST_F(FormTest, AboutPanelClosesOnlyOnItsOwnSurface) {
     click("SpeedButton1");

@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"SpanTwoNotAWholeNumber", 13, [](Entry& e) { e.spanTwo = "4 5"; }, kNoSpanTwo,
                  "Edit13", "Edit13"},
         CheckRow{"NoRoof", 14, [](Entry&) {}, kNoRoof, "ComboBox12", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(FoundationPanelTest, SoilsThatNeedMoreEndThePressWhateverElseIsEntered) {
     for (const int soil : {kSiltySand, kSoftClay}) {
@@ -481,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                             e.basement = "800";
                         }),
                    texts("51", "830")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 struct CorrectionRow {
     const char* name;
@@ -517,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](FoundationPanelTest& t) { t.type(t.spanTwo(), kExampleA.spanTwo); }},
         CorrectionRow{"Roof", [](Entry& e) { e.roof = -1; }, kNoRoof,
                       [](FoundationPanelTest& t) { t.pick("ComboBox12", kExampleA.roof); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(FoundationPanelTest, AfterASuccessOnlyResetAllowsAnotherCalculation) {
     open();
@@ -650,7 +650,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
                                       ASSERT_EQ(text->text(), QStringLiteral("Шифер"));
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 // ---- the map, the fault, too large --------------------------------------------------
 
@@ -752,7 +752,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       e.spanOne = "43350000";
                                       e.spanTwo = "43350000";
                                   })}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(FoundationPanelTest, ChecksStillReportBeforeATooLargeFigure) {
     open();

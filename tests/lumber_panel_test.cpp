@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "1e12",
                 "-10000000000.000",
                 "-99.999"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 struct Check {
     const char* name;
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Edit18"},
         // A check stops before the sizes are multiplied, so no fault either.
         Check{"NoAmountBeforeAnyArithmetic", {"0", "0", "0", "", ""}, kNoAmount, "Edit18"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 struct Fault {
     const char* name;
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"VolumeBeyondDoubles", {"25", "100", "4", "", "-1e400"}, kOverflow},
         Fault{"ThicknessBeyondDoubles", {"1e400", "150", "6", "10", ""}, kOverflow},
         Fault{"PieceVolumeBeyondDoubles", {"1e300", "1e300", "1e300", "1", ""}, kOverflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(LumberPanelTest, AfterAFaultTheNextPressIsHandledNormally) {
     open();

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       f("30", "132", "177", "239"), 2},
         WorkedExample{"NegativeCement", Masonry, Cement400, 1, "-50", f("-50", "-168", "", "-191"),
                       4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(MortarPanelTest, RepeatedPressDriftsOnceFromTheRoundedSourceThenSettles) {
     openWith(Plaster, Cement400);

@@ -67,3 +67,5 @@ void WindowTest::SetUp() {
 }
 
 }  // namespace kladomer::testing
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <ostream>
+#include <string>
 
 #include "form/unit1.h"
 
@@ -63,6 +64,9 @@ inline constexpr Calculator kCalculators[] = {kMortar, kBrickwork, kFoundation, 
 
 void PrintTo(const Calculator& calculator, std::ostream* os);
 
+// Names each case of a parameterised test after its row's `name`.
+inline constexpr auto kRowName = [](const auto& info) { return std::string(info.param.name); };
+
 // Clicks the calculator's choice on its round mark, where a click always takes.
 void openCalculator(const QWidget& window, const Calculator& calculator);
 void leaveCalculator(const QWidget& window, const Calculator& calculator);
@@ -101,3 +105,7 @@ public:
 };
 
 }  // namespace kladomer::testing
+
+// Failure messages show a text as what it reads, not as its bytes. QString lives
+// in the global namespace, where the test framework's printer looks for this.
+void PrintTo(const QString& text, std::ostream* os);
