@@ -22,6 +22,8 @@ const QString kMortarLine = QStringLiteral("Состав в объемных д�
 const QString kConcreteLine =
     QStringLiteral("Состав в объемных долях (цемент:песок:гравий) - 1 : ");
 
+// The tests type into a field without clicking it first (a click into the
+// gravel field has its own handler); a read-only field takes nothing.
 class MortarPanelTest : public testing::WindowTest {
 protected:
     QLineEdit* field(int number) {
@@ -43,8 +45,6 @@ protected:
     void pickMix(Mix mixIndex) { pick("ComboBox4", mixIndex); }
     void pickCement(Cement cementIndex) { pick("ComboBox5", cementIndex); }
 
-    // Typing goes into a field without clicking it first (a click into the
-    // gravel field has its own handler); a read-only field takes nothing.
     void press() { click(calculate()); }
     void reset() { click("BitBtn3"); }
 
