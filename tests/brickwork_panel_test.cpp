@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-#include <utility>
-#include <vector>
+#include <initializer_list>
 
-#include "form/unit1.h"
-#include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -37,41 +32,19 @@ const QString kHeading = QStringLiteral("Размеры проемов:");
 
 QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class BrickworkPanelTest : public ::testing::Test {
+class BrickworkPanelTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
+    void open() { openCalculator(testing::kBrickwork); }
+    void leave() { leaveCalculator(testing::kBrickwork); }
 
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    void openChoice(const char* choice) {
-        auto* button = find<QRadioButton>(choice);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, button->height() / 2));
-    }
-    void open() { openChoice("RadioButton1"); }
-    void leave() { QTest::mouseClick(find<QPushButton>("BitBtn6"), Qt::LeftButton); }
-
-    // Drops the list down and clicks the item, as a user picks.
-    void pick(const char* listName, int index) {
-        if (index == None) return;
-        auto* list = find<QComboBox>(listName);
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        ASSERT_EQ(list->currentIndex(), index);
+    // None leaves the list unchosen.
+    void pickUnlessNone(const char* listName, int index) {
+        if (index != None) pick(listName, index);
     }
     void pickAll(int thickness, int brickSize, int facing) {
-        pick("ComboBox1", thickness);
-        pick("ComboBox2", brickSize);
-        pick("ComboBox3", facing);
+        pickUnlessNone("ComboBox1", thickness);
+        pickUnlessNone("ComboBox2", brickSize);
+        pickUnlessNone("ComboBox3", facing);
     }
 
     QLineEdit* length() { return find<QLineEdit>("Edit5"); }
@@ -81,26 +54,29 @@ protected:
     QPushButton* calculateButton() { return find<QPushButton>("BitBtn5"); }
 
     // A click into the field, then the keys; a read-only field takes none of them.
-    void type(QLineEdit* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(field, text);
+    void clickAndType(QLineEdit* field, const QString& text) {
+        click(field);
+        type(field, text);
     }
-    void retype(QLineEdit* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
+    void clickAndType(QLineEdit* field, const char* text) { clickAndType(field, s(text)); }
+    void clickAndRetype(QLineEdit* field, const char* text) {
+        click(field);
+        retype(field, text);
     }
     void typeWall(const char* wallLength, const char* wallHeight) {
-        type(length(), s(wallLength));
-        type(height(), s(wallHeight));
+        clickAndType(length(), wallLength);
+        clickAndType(height(), wallHeight);
     }
-    void calculate() { QTest::mouseClick(calculateButton(), Qt::LeftButton); }
-    void plus() { QTest::mouseClick(find<QPushButton>("BitBtn4"), Qt::LeftButton); }
-    void reset() { QTest::mouseClick(find<QPushButton>("BitBtn7"), Qt::LeftButton); }
-    void addOpening(const char* width, const char* openingHeightText) {
-        type(openingWidth(), s(width));
-        type(openingHeight(), s(openingHeightText));
+    void calculate() { click(calculateButton()); }
+    void plus() { click("BitBtn4"); }
+    void reset() { click("BitBtn7"); }
+    void addOpening(const QString& width, const QString& openingHeightText) {
+        clickAndType(openingWidth(), width);
+        clickAndType(openingHeight(), openingHeightText);
         plus();
+    }
+    void addOpening(const char* width, const char* openingHeightText) {
+        addOpening(s(width), s(openingHeightText));
     }
 
     // What the user sees: a hidden label shows nothing.
@@ -128,6 +104,17 @@ protected:
     }
     const BrickworkPanel::State& state() { return find<BrickworkPanel>("Panel3")->state(); }
     QWidget* focused() { return form.focusWidget(); }
+    // The field a message names has the focus; a message that names none
+    // leaves it off every one of the fields checked.
+    void expectFocusOn(const char* named, std::initializer_list<QLineEdit*> checked) {
+        if (named != nullptr) {
+            EXPECT_EQ(focused(), find(named));
+        } else {
+            for (QLineEdit* field : checked) {
+                EXPECT_NE(focused(), field) << field->objectName().toStdString();
+            }
+        }
+    }
 
     QList<bool> inputsReadOnly() {
         return {length()->isReadOnly(), height()->isReadOnly(), openingWidth()->isReadOnly(),
@@ -139,13 +126,14 @@ protected:
     bool showingResults() {
         return !calculateButton()->isEnabled() && inputsReadOnly() == QList<bool>(4, true);
     }
-
-    TForm1 form;
 };
 
 const QStringList kNoResults{QString(), QString(), QString()};
 const QStringList kNoLotLines{QString(), QString()};
 const QStringList kEmptyPair{QString(), QString()};
+
+// The texts of two fields; "" for an empty one.
+QStringList texts(const char* first, const char* second) { return {s(first), s(second)}; }
 
 TEST_F(BrickworkPanelTest, OpeningShowsAnEmptyPanelInTheEnteringState) {
     open();
@@ -166,9 +154,9 @@ struct WorkedExample {
     int facing;
     const char* wallLength;
     const char* wallHeight;
-    std::vector<std::pair<const char*, const char*>> openings;  // width, height as typed
-    QStringList results;                                        // ordinary, facing, mortar
-    QStringList lotLines;                                       // ordinary, facing
+    const char* openings;  // as typed, "width x height" each, joined by ", "
+    QStringList results;   // ordinary, facing, mortar
+    QStringList lotLines;  // ordinary, facing
 };
 
 void PrintTo(const WorkedExample& example, std::ostream* os) { *os << example.name; }
@@ -182,10 +170,12 @@ TEST_P(BrickworkWorkedExamples, CalculateShowsTheQuantitiesAndLots) {
     pickAll(example.thickness, example.brickSize, example.facing);
     typeWall(example.wallLength, example.wallHeight);
     QStringList listed;
-    for (const auto& [width, openingHeightText] : example.openings) {
-        addOpening(width, openingHeightText);
+    for (const QString& opening : s(example.openings).split(s(", "), Qt::SkipEmptyParts)) {
+        const QStringList sizes = opening.split(s(" x "));
+        ASSERT_EQ(sizes.size(), 2) << opening.toStdString();
+        addOpening(sizes[0], sizes[1]);
         if (listed.isEmpty()) listed << kHeading;
-        listed << s(width) + s("см X ") + s(openingHeightText) + s("см");
+        listed << sizes[0] + s("см X ") + sizes[1] + s("см");
     }
     EXPECT_EQ(openings(), listed);
     calculate();
@@ -206,88 +196,30 @@ QStringList lots(const char* ordinary, const char* facing) { return {s(ordinary)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, BrickworkWorkedExamples,
-    ::testing::Values(WorkedExample{"OneBrickNoFacingChosen",
-                                    OneBrick,
-                                    Single,
-                                    None,
-                                    "1000",
-                                    "300",
-                                    {},
-                                    r("3038", "0", "1899"),
-                                    lots("3 клетки 38 шт", "0 клеток 0 шт")},
-                      WorkedExample{"OneBrickWithFacing",
-                                    OneBrick,
-                                    Single,
-                                    WithFacing,
-                                    "1000",
-                                    "300",
-                                    {},
-                                    r("1215", "1823", "1899"),
-                                    lots("1 клетка 215 шт", "1 клетка 823 шт")},
-                      WorkedExample{"HalfWayCountGoesToEven",
-                                    OneBrick,
-                                    Single,
-                                    WithoutFacing,
-                                    "200",
-                                    "100",
-                                    {},
-                                    r("202", "0", "126"),
-                                    lots("0 клеток 202 шт", "0 клеток 0 шт")},
-                      WorkedExample{"TwoOpeningsOneTypedWithAPlusSign",
-                                    OneBrick,
-                                    Single,
-                                    WithFacing,
-                                    "1000",
-                                    "300",
-                                    {{"150", "120"}, {"+90", "210"}},
-                                    r("1066", "1598", "1665"),
-                                    lots("1 клетка 66 шт", "1 клетка 598 шт")},
-                      WorkedExample{"OneAndHalfBricksTwoEqualOpenings",
-                                    OneAndHalfBricks,
-                                    OneAndHalf,
-                                    WithFacing,
-                                    "1200",
-                                    "280",
-                                    {{"150", "140"}, {"150", "140"}},
-                                    r("1868", "1528", "2506"),
-                                    lots("2 клетки 572 шт", "2 клетки 232 шт")},
-                      WorkedExample{"TwoAndHalfBricks",
-                                    TwoAndHalfBricks,
-                                    OneAndHalf,
-                                    WithFacing,
-                                    "850",
-                                    "310",
-                                    {{"150", "120"}},
-                                    r("3452", "1277", "3679"),
-                                    lots("5 клеток 212 шт", "1 клетка 629 шт")},
-                      WorkedExample{"ThreeBricks",
-                                    ThreeBricks,
-                                    OneAndHalf,
-                                    WithFacing,
-                                    "3000",
-                                    "300",
-                                    {},
-                                    r("16008", "4782", "16383"),
-                                    lots("24 клетки 456 шт", "7 клеток 246 шт")},
-                      WorkedExample{"OpeningsLargerThanTheWall",
-                                    OneBrick,
-                                    Single,
-                                    None,
-                                    "100",
-                                    "100",
-                                    {{"200", "100"}},
-                                    r("-101", "0", "-63"),
-                                    lots("0 клеток -101 шт", "0 клеток 0 шт")},
-                      WorkedExample{"HalfBrickWithFacingIsAllFacing",
-                                    HalfBrick,
-                                    Single,
-                                    WithFacing,
-                                    "1000",
-                                    "300",
-                                    {},
-                                    r("0", "1519", "729"),
-                                    lots("0 клеток 0 шт", "1 клетка 519 шт")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        WorkedExample{"OneBrickNoFacingChosen", OneBrick, Single, None, "1000", "300", "",
+                      r("3038", "0", "1899"), lots("3 клетки 38 шт", "0 клеток 0 шт")},
+        WorkedExample{"OneBrickWithFacing", OneBrick, Single, WithFacing, "1000", "300", "",
+                      r("1215", "1823", "1899"), lots("1 клетка 215 шт", "1 клетка 823 шт")},
+        WorkedExample{"HalfWayCountGoesToEven", OneBrick, Single, WithoutFacing, "200", "100", "",
+                      r("202", "0", "126"), lots("0 клеток 202 шт", "0 клеток 0 шт")},
+        WorkedExample{"TwoOpeningsOneTypedWithAPlusSign", OneBrick, Single, WithFacing, "1000",
+                      "300", "150 x 120, +90 x 210", r("1066", "1598", "1665"),
+                      lots("1 клетка 66 шт", "1 клетка 598 шт")},
+        WorkedExample{"OneAndHalfBricksTwoEqualOpenings", OneAndHalfBricks, OneAndHalf, WithFacing,
+                      "1200", "280", "150 x 140, 150 x 140", r("1868", "1528", "2506"),
+                      lots("2 клетки 572 шт", "2 клетки 232 шт")},
+        WorkedExample{"TwoAndHalfBricks", TwoAndHalfBricks, OneAndHalf, WithFacing, "850", "310",
+                      "150 x 120", r("3452", "1277", "3679"),
+                      lots("5 клеток 212 шт", "1 клетка 629 шт")},
+        WorkedExample{"ThreeBricks", ThreeBricks, OneAndHalf, WithFacing, "3000", "300", "",
+                      r("16008", "4782", "16383"), lots("24 клетки 456 шт", "7 клеток 246 шт")},
+        WorkedExample{"OpeningsLargerThanTheWall", OneBrick, Single, None, "100", "100",
+                      "200 x 100", r("-101", "0", "-63"),
+                      lots("0 клеток -101 шт", "0 клеток 0 шт")},
+        WorkedExample{"HalfBrickWithFacingIsAllFacing", HalfBrick, Single, WithFacing, "1000",
+                      "300", "", r("0", "1519", "729"), lots("0 клеток 0 шт", "1 клетка 519 шт")}),
+    testing::kRowName);
 
 TEST_F(BrickworkPanelTest, ResultsAreWrittenOrdinaryThenMortarThenFacing) {
     open();
@@ -329,62 +261,26 @@ TEST_P(BrickworkCalculateChecks, FirstFailedCheckIsReportedAndOnlyItsFieldCleare
     EXPECT_TRUE(entering());
     EXPECT_EQ(results(), kNoResults);
     EXPECT_EQ(lotLines(), kNoLotLines);
-    if (check.focusedField != nullptr) {
-        EXPECT_EQ(focused(), find(check.focusedField));
-    } else {
-        EXPECT_NE(focused(), length());
-        EXPECT_NE(focused(), height());
-    }
+    expectFocusOn(check.focusedField, {length(), height()});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, BrickworkCalculateChecks,
-    ::testing::Values(
-        CalculateCheck{"NothingChosenOrTyped", None, None, "", "", kNoThickness, kEmptyPair,
-                       nullptr},
-        CalculateCheck{"NoThicknessComesFirst",
-                       None,
-                       Single,
-                       "abc",
-                       "300",
-                       kNoThickness,
-                       {s("abc"), s("300")},
-                       nullptr},
-        CalculateCheck{"NoBrickSizeWithTheLengthEmpty",
-                       OneBrick,
-                       None,
-                       "",
-                       "300",
-                       kNoBrickSize,
-                       {QString(), s("300")},
-                       nullptr},
-        CalculateCheck{
-            "EmptyLength", OneBrick, Single, "", "300", kNoLength, {QString(), s("300")}, "Edit5"},
-        CalculateCheck{"UnreadableLengthLeavesTheHeightUnread",
-                       OneBrick,
-                       Single,
-                       "10m",
-                       "x",
-                       kNoLength,
-                       {QString(), s("x")},
-                       "Edit5"},
-        CalculateCheck{"EmptyHeight",
-                       TwoBricks,
-                       OneAndHalf,
-                       "1000",
-                       "",
-                       kNoHeight,
-                       {s("1000"), QString()},
-                       "Edit6"},
-        CalculateCheck{"FractionalHeight",
-                       TwoBricks,
-                       Single,
-                       "1000",
-                       "2.5",
-                       kNoHeight,
-                       {s("1000"), QString()},
-                       "Edit6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(CalculateCheck{"NothingChosenOrTyped", None, None, "", "", kNoThickness,
+                                     kEmptyPair, nullptr},
+                      CalculateCheck{"NoThicknessComesFirst", None, Single, "abc", "300",
+                                     kNoThickness, texts("abc", "300"), nullptr},
+                      CalculateCheck{"NoBrickSizeWithTheLengthEmpty", OneBrick, None, "", "300",
+                                     kNoBrickSize, texts("", "300"), nullptr},
+                      CalculateCheck{"EmptyLength", OneBrick, Single, "", "300", kNoLength,
+                                     texts("", "300"), "Edit5"},
+                      CalculateCheck{"UnreadableLengthLeavesTheHeightUnread", OneBrick, Single,
+                                     "10m", "x", kNoLength, texts("", "x"), "Edit5"},
+                      CalculateCheck{"EmptyHeight", TwoBricks, OneAndHalf, "1000", "", kNoHeight,
+                                     texts("1000", ""), "Edit6"},
+                      CalculateCheck{"FractionalHeight", TwoBricks, Single, "1000", "2.5",
+                                     kNoHeight, texts("1000", ""), "Edit6"}),
+    testing::kRowName);
 
 struct PlusCheck {
     const char* name;
@@ -412,39 +308,23 @@ TEST_P(BrickworkPlusChecks, RejectedOpeningAddsNothing) {
     EXPECT_EQ(openings(), before);
     EXPECT_EQ(state().openingArea, 90 * 210);
     EXPECT_EQ(state().lastOpeningArea, 90 * 210);
-    if (check.focusedField != nullptr) {
-        EXPECT_EQ(focused(), find(check.focusedField));
-    } else {
-        EXPECT_NE(focused(), openingWidth());
-        EXPECT_NE(focused(), openingHeight());
-    }
+    expectFocusOn(check.focusedField, {openingWidth(), openingHeight()});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, BrickworkPlusChecks,
-    ::testing::Values(
-        PlusCheck{"BothEmpty", "", "", kNoOpeningWidth, kEmptyPair, "Edit7"},
-        PlusCheck{"EmptyWidthLeavesTheHeight",
-                  "",
-                  "210",
-                  kNoOpeningWidth,
-                  {QString(), s("210")},
-                  "Edit7"},
-        PlusCheck{"UnreadableWidth", "9o", "210", kNoOpeningWidth, {QString(), s("210")}, "Edit7"},
-        PlusCheck{"UnreadableHeightKeepsTheWidth",
-                  "90",
-                  "abc",
-                  kNoOpeningHeight,
-                  {s("90"), QString()},
-                  "Edit8"},
-        PlusCheck{"AreaTooLarge", "50000", "50000", kTooLarge, {s("50000"), s("50000")}, nullptr},
-        PlusCheck{"SumOfAreasTooLarge",
-                  "1",
-                  "2147483647",
-                  kTooLarge,
-                  {s("1"), s("2147483647")},
-                  nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Checks, BrickworkPlusChecks,
+                         ::testing::Values(PlusCheck{"BothEmpty", "", "", kNoOpeningWidth,
+                                                     kEmptyPair, "Edit7"},
+                                           PlusCheck{"EmptyWidthLeavesTheHeight", "", "210",
+                                                     kNoOpeningWidth, texts("", "210"), "Edit7"},
+                                           PlusCheck{"UnreadableWidth", "9o", "210",
+                                                     kNoOpeningWidth, texts("", "210"), "Edit7"},
+                                           PlusCheck{"UnreadableHeightKeepsTheWidth", "90", "abc",
+                                                     kNoOpeningHeight, texts("90", ""), "Edit8"},
+                                           PlusCheck{"AreaTooLarge", "50000", "50000", kTooLarge,
+                                                     texts("50000", "50000"), nullptr},
+                                           PlusCheck{"SumOfAreasTooLarge", "1", "2147483647",
+                                                     kTooLarge, texts("1", "2147483647"), nullptr}),
+                         testing::kRowName);
 
 TEST_F(BrickworkPanelTest, PlusListsTheOpeningAsTypedAndHidesTheMessage) {
     open();
@@ -467,7 +347,7 @@ TEST_F(BrickworkPanelTest, PlusAfterAResultWorksOnTheReadOnlyFields) {
     calculate();
     ASSERT_TRUE(showingResults());
 
-    type(openingWidth(), s("90"));  // read-only: the keys go nowhere
+    clickAndType(openingWidth(), "90");  // read-only: the keys go nowhere
     EXPECT_EQ(opening(), kEmptyPair);
     plus();
     EXPECT_EQ(message(), kNoOpeningWidth);
@@ -484,8 +364,8 @@ TEST_F(BrickworkPanelTest, OpeningsAreUsedOnceAndPlusAddsWhatWasLeftTyped) {
     pickAll(OneBrick, Single, None);
     typeWall("1000", "300");
     addOpening("90", "210");
-    type(openingWidth(), s("1"));
-    type(openingHeight(), s("2147483647"));
+    clickAndType(openingWidth(), "1");
+    clickAndType(openingHeight(), "2147483647");
     calculate();
     ASSERT_EQ(results(), r("2846", "0", "1779"));
     EXPECT_EQ(state().openingArea, 0);
@@ -512,8 +392,8 @@ TEST_F(BrickworkPanelTest, TooLargeWallWritesNothingAndKeepsTheOpeningsForTheRet
     EXPECT_EQ(wall(), (QStringList{s("2000000000"), s("2000000000")}));
     EXPECT_EQ(state().openingArea, 90 * 210);
 
-    retype(length(), s("1000"));
-    retype(height(), s("300"));
+    clickAndRetype(length(), "1000");
+    clickAndRetype(height(), "300");
     calculate();
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(results(), r("2846", "0", "1779"));
@@ -537,7 +417,7 @@ TEST_P(BrickworkResetWays, EmptiesTheFieldsAndKeepsTheListChoices) {
     pickAll(OneBrick, Single, WithFacing);
     typeWall("1000", "300");
     addOpening("90", "210");
-    type(openingWidth(), s("100"));
+    clickAndType(openingWidth(), "100");
     calculate();
     ASSERT_TRUE(showingResults());
     plus();  // the height was never typed
@@ -574,33 +454,38 @@ TEST_P(BrickworkResetWays, EmptiesTheFieldsAndKeepsTheListChoices) {
 INSTANTIATE_TEST_SUITE_P(Ways, BrickworkResetWays,
                          ::testing::Values(ResetWay{"ResetButton", false},
                                            ResetWay{"LeaveAndReopen", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::kRowName);
 
-TEST_F(BrickworkPanelTest, OpeningAnyCalculatorHidesTheLotLines) {
-    const std::pair<const char*, const char*> others[] = {
-        {"RadioButton4", "BitBtn2"}, {"RadioButton3", "BitBtn11"}, {"RadioButton2", "BitBtn13"}};
-    for (const auto& [choice, close] : others) {
-        open();
-        pickAll(OneBrick, Single, None);
-        typeWall("1000", "300");
-        calculate();
-        ASSERT_EQ(lotLines(), lots("3 клетки 38 шт", "0 клеток 0 шт")) << choice;
-        leave();
-        // Hidden with the panel, but still shown on it.
-        EXPECT_FALSE(find("Label11")->isHidden()) << choice;
-        openChoice(choice);
-        EXPECT_TRUE(find("Label11")->isHidden()) << choice;
-        EXPECT_TRUE(find("Label12")->isHidden()) << choice;
-        QTest::mouseClick(find<QPushButton>(close), Qt::LeftButton);
-    }
+class BrickworkLotLinesAcrossCalculators
+    : public BrickworkPanelTest,
+      public ::testing::WithParamInterface<testing::Calculator> {};
+
+TEST_P(BrickworkLotLinesAcrossCalculators, OpeningTheOtherCalculatorHidesThem) {
+    open();
+    pickAll(OneBrick, Single, None);
+    typeWall("1000", "300");
+    calculate();
+    ASSERT_EQ(lotLines(), lots("3 клетки 38 шт", "0 клеток 0 шт"));
+    leave();
+    // Hidden with the panel, but still shown on it.
+    EXPECT_FALSE(find("Label11")->isHidden());
+    openCalculator(GetParam());
+    EXPECT_TRUE(find("Label11")->isHidden());
+    EXPECT_TRUE(find("Label12")->isHidden());
+    leaveCalculator(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Others, BrickworkLotLinesAcrossCalculators,
+                         ::testing::Values(testing::kMortar, testing::kFoundation,
+                                           testing::kLumber),
+                         testing::kRowName);
 
 TEST_F(BrickworkPanelTest, EnterInAWallFieldPressesCalculate) {
     for (const char* field : {"Edit5", "Edit6"}) {
         open();
         pickAll(TwoAndHalfBricks, OneAndHalf, WithFacing);
         typeWall("850", "310");
-        QTest::keyClick(find(field), Qt::Key_Return);
+        pressEnter(find(field));
         EXPECT_EQ(results(), r("3705", "1371", "3949")) << field;
         EXPECT_EQ(lotLines(), lots("5 клеток 465 шт", "2 клетки 75 шт")) << field;
         EXPECT_TRUE(showingResults()) << field;
@@ -610,11 +495,11 @@ TEST_F(BrickworkPanelTest, EnterInAWallFieldPressesCalculate) {
 
 TEST_F(BrickworkPanelTest, EnterInAnOpeningFieldPressesPlus) {
     open();
-    QTest::keyClick(openingWidth(), Qt::Key_Return);
+    pressEnter(openingWidth());
     EXPECT_EQ(message(), kNoOpeningWidth);
-    type(openingWidth(), s("90"));
-    type(openingHeight(), s("210"));
-    QTest::keyClick(openingHeight(), Qt::Key_Enter);
+    clickAndType(openingWidth(), "90");
+    clickAndType(openingHeight(), "210");
+    pressEnter(openingHeight(), Qt::Key_Enter);
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(openings(), (QStringList{kHeading, s("90см X 210см")}));
     EXPECT_EQ(state().openingArea, 90 * 210);
@@ -624,13 +509,13 @@ TEST_F(BrickworkPanelTest, EnterInAWallFieldDoesNothingWhileResultsAreShown) {
     open();
     pickAll(OneBrick, Single, None);
     typeWall("1000", "300");
-    type(openingWidth(), s("90"));
-    type(openingHeight(), s("210"));
-    QTest::keyClick(length(), Qt::Key_Return);
+    clickAndType(openingWidth(), "90");
+    clickAndType(openingHeight(), "210");
+    pressEnter(length());
     ASSERT_EQ(results(), r("3038", "0", "1899"));
-    QTest::keyClick(openingHeight(), Qt::Key_Return);  // "+" still works
+    pressEnter(openingHeight());  // "+" still works
     ASSERT_EQ(state().openingArea, 90 * 210);
-    QTest::keyClick(length(), Qt::Key_Return);
+    pressEnter(length());
     // A press would have used the opening up and counted fewer bricks.
     EXPECT_EQ(state().openingArea, 90 * 210);
     EXPECT_EQ(results(), r("3038", "0", "1899"));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QTest>
 
 #include "controls/buttons.h"
@@ -12,11 +11,15 @@
 #include "controls/radio_button.h"
 #include "numbers/numbers.h"
 #include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
 
+using kladomer::testing::click;
 using kladomer::testing::MessageBoxCatcher;
+using kladomer::testing::pick;
+using kladomer::testing::type;
 
 class ControlsTest : public ::testing::Test {
 protected:
@@ -60,7 +63,7 @@ TEST_F(ControlsTest, TypingFiresChangeForEveryKeystroke) {
     edit.show();
     QStringList texts;
     edit.onChange = [&] { texts.append(edit.text()); };
-    QTest::keyClicks(&edit, QStringLiteral("12"));
+    type(&edit, QStringLiteral("12"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(texts, (QStringList{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1")}));
 }
@@ -85,7 +88,7 @@ TEST_F(ControlsTest, ReadOnlyFieldTakesNoTypingButTheProgramCanWrite) {
     int changes = 0;
     edit.onChange = [&] { ++changes; };
     edit.setReadOnly(true);
-    QTest::keyClicks(&edit, QStringLiteral("9"));
+    type(&edit, QStringLiteral("9"));
     EXPECT_EQ(changes, 0);
     edit.assignText(QStringLiteral("4"));
     EXPECT_EQ(edit.text(), QStringLiteral("4"));
@@ -97,7 +100,7 @@ TEST_F(ControlsTest, MouseClickIntoAnEditFiresItsClick) {
     edit.show();
     int clicks = 0;
     edit.onClick = [&] { ++clicks; };
-    QTest::mouseClick(&edit, Qt::LeftButton);
+    click(&edit);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -113,21 +116,20 @@ TEST_F(ControlsTest, RadioButtonFiresOnlyWhenAClickChecksIt) {
     first.onClick = [&] { ++firstClicks; };
     second.onClick = [&] { ++secondClicks; };
 
-    QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(10, 16));
+    click(&first, QPoint(10, 16));
     EXPECT_EQ(firstClicks, 1);
-    QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(10, 16));  // already checked
+    click(&first, QPoint(10, 16));  // already checked
     EXPECT_EQ(firstClicks, 1);
     EXPECT_TRUE(first.isChecked());
 
-    QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(250, 16));  // right of the caption
+    click(&second, QPoint(250, 16));  // right of the caption
     EXPECT_EQ(secondClicks, 1);
     EXPECT_FALSE(first.isChecked());
 
     second.uncheck();
     EXPECT_FALSE(second.isChecked());
     EXPECT_EQ(secondClicks, 1);
-    QTest::mouseClick(&second, Qt::LeftButton, {},
-                      QPoint(10, 16));  // unchecked again, so the click counts
+    click(&second, QPoint(10, 16));  // unchecked again, so the click counts
     EXPECT_EQ(secondClicks, 2);
     EXPECT_EQ(firstClicks, 1);
 }
@@ -138,10 +140,10 @@ TEST_F(ControlsTest, DisabledButtonIgnoresClicks) {
     int clicks = 0;
     button.onClick = [&] { ++clicks; };
     button.setEnabled(false);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    click(&button);
     EXPECT_EQ(clicks, 0);
     button.setEnabled(true);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    click(&button);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -158,11 +160,11 @@ TEST_F(ControlsTest, ClickOnALabelOnAPanelGoesToTheLabelOnly) {
     panel.onClick = [&] { ++panelClicks; };
     label.onClick = [&] { ++labelClicks; };
 
-    QTest::mouseClick(&label, Qt::LeftButton);
-    QTest::mouseClick(&picture, Qt::LeftButton);  // unwired: does nothing, and not the panel
+    click(&label);
+    click(&picture);  // unwired: does nothing, and not the panel
     EXPECT_EQ(labelClicks, 1);
     EXPECT_EQ(panelClicks, 0);
-    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(200, 150));
+    click(&panel, QPoint(200, 150));
     EXPECT_EQ(panelClicks, 1);
 }
 
@@ -204,10 +206,7 @@ TEST_F(ControlsTest, ComboBoxStartsWithoutAChoiceAndFiresOnEveryPick) {
 
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);  // keyboard pick
-    list.showPopup();
-    QAbstractItemView* view = list.view();
-    const QRect second = view->visualRect(view->model()->index(1, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center());
+    pick(&list, 1);                        // through the pop-up
     EXPECT_EQ(picks, (QList<int>{0, 1}));
     EXPECT_EQ(list.currentText(), QStringLiteral("Цемент М500"));
 }
@@ -237,7 +236,7 @@ TEST_F(ControlsTest, FaultInAHandlerIsReportedOnceAndTheWindowCarriesOn) {
         result.assignText(QString::number(static_cast<double>(static_cast<long double>(1 / zero))));
     };
     MessageBoxCatcher catcher;
-    QTest::mouseClick(&button, Qt::LeftButton);
+    click(&button);
     ASSERT_EQ(catcher.seen().size(), 1);
     EXPECT_EQ(catcher.seen()[0].title, QStringLiteral("Кладомер"));
     EXPECT_EQ(catcher.seen()[0].text, QStringLiteral("Floating point division by zero."));
@@ -245,7 +244,7 @@ TEST_F(ControlsTest, FaultInAHandlerIsReportedOnceAndTheWindowCarriesOn) {
     EXPECT_EQ(catcher.seen()[0].buttons, QStringList{QStringLiteral("ОК")});
     EXPECT_EQ(result.text(), QStringLiteral("written before the fault"));
 
-    QTest::mouseClick(&button, Qt::LeftButton);
+    click(&button);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(catcher.seen().size(), 2);
 }
@@ -261,7 +260,7 @@ TEST_F(ControlsTest, FaultInAChangeHandlerUnwindsToTheUserEvent) {
         afterWrite = true;
     };
     MessageBoxCatcher catcher;
-    QTest::mouseClick(&button, Qt::LeftButton);
+    click(&button);
     ASSERT_EQ(catcher.seen().size(), 1);
     EXPECT_EQ(catcher.seen()[0].text, QStringLiteral("Floating point overflow."));
     EXPECT_FALSE(afterWrite);

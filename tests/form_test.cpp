@@ -18,36 +18,24 @@
 #include "form/lumber_panel.h"
 #include "form/panel_host.h"
 #include "form/unit1.h"
-#include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
 
-class FormTest : public ::testing::Test {
+using testing::Calculator;
+using testing::kBrickwork;
+using testing::kFoundation;
+using testing::kLumber;
+using testing::kMortar;
+
+class FormTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    void click(const char* name, QPoint at = QPoint(-1, -1)) {
-        QWidget* widget = find(name);
-        if (at.x() < 0) at = widget->rect().center();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-    }
-
     // A click where the window shows nothing but the given panel's own surface.
     void clickSurface(const char* panel, QPoint at) {
         QWidget* target = find(panel);
         ASSERT_EQ(target->childAt(at), nullptr) << "a control covers the spot";
-        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        click(target, at);
     }
 
     bool shown(const char* name) { return find(name)->isVisibleTo(&form); }
@@ -61,11 +49,9 @@ protected:
     // Opens each calculator once and returns to the start screen, so that
     // every panel exists.
     void openEveryPanel() {
-        for (const auto& [choice, close] :
-             {std::pair{"RadioButton4", "BitBtn2"}, std::pair{"RadioButton1", "BitBtn6"},
-              std::pair{"RadioButton3", "BitBtn11"}, std::pair{"RadioButton2", "BitBtn13"}}) {
-            click(choice);
-            click(close);
+        for (const testing::Calculator& calculator : testing::kCalculators) {
+            openCalculator(calculator);
+            leaveCalculator(calculator);
         }
     }
 
@@ -94,8 +80,6 @@ protected:
             EXPECT_TRUE(shown(name)) << name;
         }
     }
-
-    TForm1 form;
 };
 
 TEST(FormCreate, AsksForAMaximisedWindowBeforeItIsShown) {
@@ -115,11 +99,11 @@ TEST_F(FormTest, PanelsAreCreatedWhenFirstOpenedAndKept) {
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Edit1", "Label11"}) {
         EXPECT_EQ(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
-    click("RadioButton1");
+    openCalculator(kBrickwork);
     QWidget* brickwork = find("Panel3");
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Panel1")), nullptr);
-    click("BitBtn6");
-    click("RadioButton1");
+    leaveCalculator(kBrickwork);
+    openCalculator(kBrickwork);
     EXPECT_EQ(find("Panel3"), brickwork);
     EXPECT_EQ(form.findChildren<QWidget*>(QStringLiteral("Panel3")).size(), 1);
 }
@@ -127,11 +111,11 @@ TEST_F(FormTest, PanelsAreCreatedWhenFirstOpenedAndKept) {
 TEST_F(FormTest, APanelOpenedAfterResizesTakesItsPlaceForTheCurrentSize) {
     resizeTo(1600, 1000);
     resizeTo(1239, 783);
-    click("RadioButton2");
+    openCalculator(kLumber);
     EXPECT_EQ(find("Panel4")->pos(), QPoint(314, 80));
-    click("BitBtn13");
+    leaveCalculator(kLumber);
     resizeTo(1600, 1000);
-    click("RadioButton4");
+    openCalculator(kMortar);
     EXPECT_EQ(find("Panel1")->pos(), QPoint(495, 188));
     // Stacked under the about panel like the panels before it.
     click("SpeedButton1");
@@ -140,19 +124,10 @@ TEST_F(FormTest, APanelOpenedAfterResizesTakesItsPlaceForTheCurrentSize) {
     EXPECT_TRUE(top == about || about->isAncestorOf(top));
 }
 
-struct Screen {
-    const char* name;
-    const char* choice;
-    const char* panel;
-    const char* close;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
-
-class ScreensTest : public FormTest, public ::testing::WithParamInterface<Screen> {};
+class ScreensTest : public FormTest, public ::testing::WithParamInterface<Calculator> {};
 
 TEST_P(ScreensTest, ChoiceOpensItsPanelAndXReturns) {
-    const Screen& screen = GetParam();
+    const Calculator& screen = GetParam();
     click(screen.choice);
     EXPECT_TRUE(shown(screen.panel));
     for (const char* name :
@@ -177,7 +152,7 @@ TEST_P(ScreensTest, ChoiceOpensItsPanelAndXReturns) {
 }
 
 TEST_P(ScreensTest, XClosesTheAboutPanelToo) {
-    const Screen& screen = GetParam();
+    const Calculator& screen = GetParam();
     click(screen.choice);
     click("SpeedButton1");
     ASSERT_TRUE(shown("Panel5"));
@@ -189,7 +164,7 @@ TEST_P(ScreensTest, XClosesTheAboutPanelToo) {
 class LeavingTest : public ScreensTest {};
 
 TEST_P(LeavingTest, LeavingKeepsThePanelsFieldsAsTheyWere) {
-    const Screen& screen = GetParam();
+    const Calculator& screen = GetParam();
     click(screen.choice);
     // The first field of the panel that takes typing.
     QLineEdit* field = nullptr;
@@ -200,26 +175,19 @@ TEST_P(LeavingTest, LeavingKeepsThePanelsFieldsAsTheyWere) {
         }
     }
     ASSERT_NE(field, nullptr);
-    QTest::keyClicks(field, QStringLiteral("123"));
+    type(field, "123");
     const QString typed = field->text();
     click(screen.close);
     EXPECT_EQ(field->text(), typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, ScreensTest,
-                         ::testing::Values(Screen{"mortar", "RadioButton4", "Panel1", "BitBtn2"},
-                                           Screen{"brickwork", "RadioButton1", "Panel3", "BitBtn6"},
-                                           Screen{"foundation", "RadioButton3", "Panel2",
-                                                  "BitBtn11"},
-                                           Screen{"lumber", "RadioButton2", "Panel4", "BitBtn13"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, ScreensTest, ::testing::ValuesIn(testing::kCalculators),
+                         testing::kRowName);
 
 INSTANTIATE_TEST_SUITE_P(Choices, LeavingTest,
-                         ::testing::Values(Screen{"brickwork", "RadioButton1", "Panel3", "BitBtn6"},
-                                           Screen{"foundation", "RadioButton3", "Panel2",
-                                                  "BitBtn11"},
-                                           Screen{"lumber", "RadioButton2", "Panel4", "BitBtn13"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(testing::kBrickwork, testing::kFoundation,
+                                           testing::kLumber),
+                         testing::kRowName);
 
 TEST_F(FormTest, AboutPanelClosesOnlyOnItsOwnSurface) {
     click("SpeedButton1");
@@ -236,9 +204,9 @@ TEST_F(FormTest, AboutPanelClosesOnlyOnItsOwnSurface) {
 }
 
 TEST_F(FormTest, MapReturnsToTheFoundationPanelAsItWas) {
-    click("RadioButton3");
+    openCalculator(kFoundation);
     QLineEdit* thickness = find<QLineEdit>("Edit9");
-    QTest::keyClicks(thickness, QStringLiteral("51"));
+    type(thickness, "51");
     click("BitBtn12");
     EXPECT_TRUE(shown("Image2"));
     EXPECT_FALSE(shown("Panel2"));
@@ -249,7 +217,7 @@ TEST_F(FormTest, MapReturnsToTheFoundationPanelAsItWas) {
 }
 
 TEST_F(FormTest, AboutPanelOverTheMap) {
-    click("RadioButton3");
+    openCalculator(kFoundation);
     click("BitBtn12");
     click("SpeedButton1");
     ASSERT_TRUE(shown("Panel5"));
@@ -266,7 +234,7 @@ TEST_F(FormTest, AboutPanelOverTheMap) {
 }
 
 TEST_F(FormTest, AboutPanelLiesAboveTheCalculatorPanelsAndTheButtonAboveThePictures) {
-    click("RadioButton3");
+    openCalculator(kFoundation);
     click("SpeedButton1");
     QWidget* surface = find("Panel5")->parentWidget();
     QWidget* about = find("Panel5");
@@ -278,8 +246,8 @@ TEST_F(FormTest, AboutPanelLiesAboveTheCalculatorPanelsAndTheButtonAboveThePictu
 
     QWidget* button = find("SpeedButton1");
     EXPECT_EQ(surface->childAt(button->geometry().center()), button);
-    click("BitBtn11");
-    click("RadioButton3");
+    leaveCalculator(kFoundation);
+    openCalculator(kFoundation);
     click("BitBtn12");
     EXPECT_EQ(surface->childAt(button->geometry().center()), button);
 }
@@ -536,9 +504,9 @@ TEST_F(FormTest, LabelledFieldsShowTheirCaptionsAboveThem) {
                   {"LabeledEdit3", QStringLiteral("Облицовочный, шт")},
                   {"LabeledEdit4", QStringLiteral("Ширина фундамента, см")},
                   {"LabeledEdit5", QStringLiteral("Высота фундамента, см")}};
-    click("RadioButton1");
-    click("BitBtn6");
-    click("RadioButton3");
+    openCalculator(kBrickwork);
+    leaveCalculator(kBrickwork);
+    openCalculator(kFoundation);
     for (const auto& entry : fields) {
         auto* field = find<LabeledEdit>(entry.field);
         EXPECT_EQ(field->caption(), entry.caption) << entry.field;
@@ -665,7 +633,7 @@ TEST_F(FormTest, PicturesAreDecodedWhenFirstShownAndFillTheirControls) {
     EXPECT_FALSE(find<Picture>("Image2")->isDecoded());
     EXPECT_FALSE(find<Picture>("Image3")->isDecoded());
 
-    click("RadioButton3");
+    openCalculator(kFoundation);
     click("BitBtn12");
     click("SpeedButton1");
     for (const Expected& expected : pictures) {

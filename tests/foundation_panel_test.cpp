@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -20,8 +18,8 @@
 
 #include "controls/combo_box.h"
 #include "controls/panel.h"
-#include "form/unit1.h"
 #include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -114,22 +112,8 @@ Entry with(Entry entry, const std::function<void(Entry&)>& change) {
 }
 
 // The helpers are public, so that table rows can drive the panel too.
-class FoundationPanelTest : public ::testing::Test {
+class FoundationPanelTest : public testing::WindowTest {
 public:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QLineEdit* thickness() { return field("Edit9"); }
     QLineEdit* spanOne() { return field("Edit12"); }
@@ -146,41 +130,11 @@ public:
     }
     const FoundationPanel::State& state() { return find<FoundationPanel>("Panel2")->state(); }
 
-    void open() {
-        auto* choice = find<QRadioButton>("RadioButton3");
-        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(10, choice->height() / 2));
-    }
-    void leave() { QTest::mouseClick(find<QPushButton>("BitBtn11"), Qt::LeftButton); }
-    void press() { QTest::mouseClick(calculate(), Qt::LeftButton); }
-    void plus() { QTest::mouseClick(find<QPushButton>("BitBtn9"), Qt::LeftButton); }
-    void reset() { QTest::mouseClick(find<QPushButton>("BitBtn8"), Qt::LeftButton); }
-    void clickInto(QLineEdit* target) { QTest::mouseClick(target, Qt::LeftButton); }
-
-    // Drops the list down and clicks the item, as a user picks.
-    void pick(const char* listName, int index) {
-        auto* list = find<QComboBox>(listName);
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        const QModelIndex item = view->model()->index(index, 0);
-        view->scrollTo(item);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        ASSERT_EQ(list->currentIndex(), index) << listName;
-    }
-
-    void type(QLineEdit* target, const char* text) {
-        QTest::keyClicks(target, QString::fromLatin1(text));
-    }
-    void retype(QLineEdit* target, const char* text) {
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        type(target, text);
-    }
-    // Key by key, for the letters keyClicks cannot send.
-    void typeText(QWidget* target, const QString& text) {
-        for (const QChar ch : text) {
-            QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(ch.toUpper().unicode()),
-                                QString(ch), Qt::NoModifier);
-        }
-    }
+    void open() { openCalculator(testing::kFoundation); }
+    void leave() { leaveCalculator(testing::kFoundation); }
+    void press() { click(calculate()); }
+    void plus() { click("BitBtn9"); }
+    void reset() { click("BitBtn8"); }
 
     void enter(const Entry& entry) {
         if (entry.soil >= 0) pick("ComboBox6", entry.soil);
@@ -197,7 +151,7 @@ public:
         }
         if (entry.spanOne) type(spanOne(), entry.spanOne);
         if (entry.spanTwo) {
-            clickInto(spanTwo());
+            click(spanTwo());
             type(spanTwo(), entry.spanTwo);
         }
         if (entry.roof >= 0) pick("ComboBox12", entry.roof);
@@ -229,8 +183,6 @@ public:
         QWidget* focus = QApplication::focusWidget();
         return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
     }
-
-    TForm1 form;
 };
 
 const QStringList kNoResults{QString(), QString()};
@@ -277,7 +229,7 @@ TEST_F(FoundationPanelTest, PlusWritesTheHeadingOnceAndEachLevelAsListed) {
 
 TEST_F(FoundationPanelTest, PlusPutsTheHeadingOverWhateverTheUserTypedOnTheFirstLine) {
     open();
-    QTest::keyClicks(find("Memo4"), QStringLiteral("notes"));
+    type(find("Memo4"), "notes");
     pick("ComboBox9", 0);
     plus();
     EXPECT_EQ(slabLines(),
@@ -384,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"SpanTwoNotAWholeNumber", 13, [](Entry& e) { e.spanTwo = "4 5"; }, kNoSpanTwo,
                  "Edit13", "Edit13"},
         CheckRow{"NoRoof", 14, [](Entry&) {}, kNoRoof, "ComboBox12", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(FoundationPanelTest, SoilsThatNeedMoreEndThePressWhateverElseIsEntered) {
     for (const int soil : {kSiltySand, kSoftClay}) {
@@ -436,7 +388,7 @@ TEST_F(FoundationPanelTest, CountMessageForThreeStoreysAsksForFour) {
 TEST_F(FoundationPanelTest, OuterWallNeverReadsSpanTwo) {
     open();
     enter(with(kExampleB, [](Entry& e) { e.position = Inner; }));
-    clickInto(spanTwo());
+    click(spanTwo());
     type(spanTwo(), "garbage");
     pick("ComboBox8", Outer);
     press();
@@ -464,15 +416,15 @@ TEST_F(FoundationPanelTest, InnerWallWithSpanTwoNeverClickedAsksForIt) {
 
 TEST_F(FoundationPanelTest, ClickOpensSpanTwoForAnInnerWallOnly) {
     open();
-    clickInto(spanTwo());
+    click(spanTwo());
     EXPECT_TRUE(spanTwo()->isReadOnly());  // no position chosen
     pick("ComboBox8", Inner);
     EXPECT_TRUE(spanTwo()->isReadOnly());  // a pick alone changes nothing
-    clickInto(spanTwo());
+    click(spanTwo());
     EXPECT_FALSE(spanTwo()->isReadOnly());
     pick("ComboBox8", Outer);
     EXPECT_FALSE(spanTwo()->isReadOnly());
-    clickInto(spanTwo());
+    click(spanTwo());
     EXPECT_TRUE(spanTwo()->isReadOnly());
 }
 
@@ -529,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                             e.basement = "800";
                         }),
                    texts("51", "830")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 struct CorrectionRow {
     const char* name;
@@ -565,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](FoundationPanelTest& t) { t.type(t.spanTwo(), kExampleA.spanTwo); }},
         CorrectionRow{"Roof", [](Entry& e) { e.roof = -1; }, kNoRoof,
                       [](FoundationPanelTest& t) { t.pick("ComboBox12", kExampleA.roof); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(FoundationPanelTest, AfterASuccessOnlyResetAllowsAnotherCalculation) {
     open();
@@ -577,7 +529,7 @@ TEST_F(FoundationPanelTest, AfterASuccessOnlyResetAllowsAnotherCalculation) {
     plus();
     EXPECT_EQ(state().slabLevelCount, 4);
     retype(thickness(), "x");
-    QTest::keyClick(thickness(), Qt::Key_Return);
+    pressEnter(thickness());
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(results(), texts("184", "230"));
 
@@ -625,7 +577,7 @@ TEST_F(FoundationPanelTest, TypingTheBeginningOfARoofInAnyCaseChoosesItAndFillsI
     open();
     enter(with(kExampleA, [](Entry& e) { e.roof = -1; }));
     roofText()->setFocus();
-    typeText(roofText(), QStringLiteral("деревянные стропила + обрешетка + К"));
+    type(roofText(), QStringLiteral("деревянные стропила + обрешетка + К"));
     EXPECT_EQ(roofItem(), kCeramicTileRoof);
     EXPECT_EQ(roofText()->text().toLower(),
               QStringLiteral("деревянные стропила + обрешетка + керамочерепица"));
@@ -638,7 +590,7 @@ TEST_F(FoundationPanelTest, TypingTheBeginningOfARoofInAnyCaseChoosesItAndFillsI
 TEST_F(FoundationPanelTest, TheFirstRoofThatBeginsSoIsChosen) {
     open();
     roofText()->setFocus();
-    typeText(roofText(), QStringLiteral("д"));
+    type(roofText(), QStringLiteral("д"));
     EXPECT_EQ(roofItem(), 1);
     EXPECT_EQ(roofText()->text(),
               QStringLiteral("деревянные стропила + обрешетка + листовая сталь"));
@@ -671,18 +623,16 @@ INSTANTIATE_TEST_SUITE_P(
     Roof, FoundationRoofEdits,
     ::testing::Values(RoofTextRow{"TypedTextThatBeginsNoRoof",
                                   [](FoundationPanelTest& t, QLineEdit* text) {
-                                      QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-                                      t.typeText(text, QStringLiteral("Металлочерепица"));
+                                      t.retype(text, QStringLiteral("Металлочерепица"));
                                   }},
                       RoofTextRow{"TextTypedAfterAWholeRoof",
                                   [](FoundationPanelTest& t, QLineEdit* text) {
                                       QTest::keyClick(text, Qt::Key_End);
-                                      t.typeText(text, QStringLiteral("!"));
+                                      t.type(text, QStringLiteral("!"));
                                   }},
                       RoofTextRow{"BackspaceAfterACompletion",
                                   [](FoundationPanelTest& t, QLineEdit* text) {
-                                      QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-                                      t.typeText(text, QStringLiteral("ж/б"));
+                                      t.retype(text, QStringLiteral("ж/б"));
                                       ASSERT_EQ(
                                           static_cast<ComboBox*>(text->parentWidget())->itemIndex(),
                                           0);
@@ -700,7 +650,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
                                       ASSERT_EQ(text->text(), QStringLiteral("Шифер"));
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 // ---- the map, the fault, too large --------------------------------------------------
 
@@ -708,17 +658,17 @@ TEST_F(FoundationPanelTest, MapRoundTripLeavesEveryControlAndValueAsItWas) {
     open();
     enter(with(kExampleA, [](Entry& e) { e.roof = -1; }));
     roofText()->setFocus();
-    typeText(roofText(), QStringLiteral("Ж/б"));
+    type(roofText(), QStringLiteral("Ж/б"));
     press();
     ASSERT_TRUE(message().isEmpty());
     ASSERT_FALSE(calculate()->isEnabled());
     pick("ComboBox9", 4);
     plus();
     const std::vector<std::string> before = snapshot();
-    QTest::mouseClick(find<QPushButton>("BitBtn12"), Qt::LeftButton);
+    click("BitBtn12");
     EXPECT_TRUE(find("Image2")->isVisible());
     EXPECT_FALSE(find("Panel2")->isVisible());
-    QTest::mouseClick(find("Image2"), Qt::LeftButton, {}, QPoint(30, 600));
+    click("Image2", QPoint(30, 600));
     EXPECT_TRUE(find("Panel2")->isVisible());
     EXPECT_EQ(snapshot(), before);
 }
@@ -728,8 +678,8 @@ TEST_F(FoundationPanelTest, MapRoundTripKeepsAFailedCheckMessage) {
     enter(with(kExampleB, [](Entry& e) { e.region = -1; }));
     press();
     const std::vector<std::string> before = snapshot();
-    QTest::mouseClick(find<QPushButton>("BitBtn12"), Qt::LeftButton);
-    QTest::mouseClick(find("Image2"), Qt::LeftButton, {}, QPoint(30, 600));
+    click("BitBtn12");
+    click("Image2", QPoint(30, 600));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(message(), QStringLiteral("Введите район строительства!"));
 }
@@ -802,7 +752,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       e.spanOne = "43350000";
                                       e.spanTwo = "43350000";
                                   })}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(FoundationPanelTest, ChecksStillReportBeforeATooLargeFigure) {
     open();
@@ -824,14 +774,14 @@ TEST_P(FoundationEnterKey, PressesCalculateWhenEnabled) {
     enter(kExampleA);
     QLineEdit* target = field(GetParam());
     target->setFocus();
-    QTest::keyClick(target, Qt::Key_Return);
+    pressEnter(target);
     EXPECT_EQ(results(), texts("184", "230"));
     ASSERT_FALSE(calculate()->isEnabled());
 
     // Disabled now: Enter presses nothing, not even to report the garbage.
-    clickInto(spanTwo());
+    click(spanTwo());
     retype(target, "x");
-    QTest::keyClick(target, Qt::Key_Return);
+    pressEnter(target);
     EXPECT_TRUE(message().isEmpty());
 }
 
@@ -842,7 +792,7 @@ TEST_F(FoundationPanelTest, EnterInAReadOnlySpanTwoPressesCalculateToo) {
     open();
     enter(with(kExampleB, [](Entry& e) { e.thickness = nullptr; }));
     spanTwo()->setFocus();
-    QTest::keyClick(spanTwo(), Qt::Key_Return);
+    pressEnter(spanTwo());
     EXPECT_EQ(message(), QStringLiteral("Введите толщину стены!"));
     EXPECT_TRUE(hasKeyboardFocus(thickness()));
 }

@@ -6,11 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 
-#include "form/unit1.h"
 #include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -48,23 +46,8 @@ QStringList textsOf(const Entry& entry, const char* perCubicMetre = "") {
 
 const QStringList kEmpty = textsOf({"", "", "", "", ""});
 
-class LumberPanelTest : public ::testing::Test {
+class LumberPanelTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        // Active, so that the keyboard focus can be checked.
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QLineEdit* thickness() { return field("Edit14"); }
     QLineEdit* width() { return field("Edit15"); }
@@ -75,21 +58,10 @@ protected:
     QPushButton* calculate() { return find<QPushButton>("BitBtn14"); }
     QString message() { return find<QLabel>("Label41")->text(); }
 
-    void open() {
-        auto* choice = find<QRadioButton>("RadioButton2");
-        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(10, choice->height() / 2));
-    }
-    void leave() { QTest::mouseClick(find<QPushButton>("BitBtn13"), Qt::LeftButton); }
-    void press() { QTest::mouseClick(calculate(), Qt::LeftButton); }
-    void reset() { QTest::mouseClick(find<QPushButton>("BitBtn15"), Qt::LeftButton); }
-
-    void type(QLineEdit* target, const char* text) {
-        QTest::keyClicks(target, QString::fromUtf8(text));
-    }
-    void retype(QLineEdit* target, const char* text) {
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        type(target, text);
-    }
+    void open() { openCalculator(testing::kLumber); }
+    void leave() { leaveCalculator(testing::kLumber); }
+    void press() { click(calculate()); }
+    void reset() { click("BitBtn15"); }
     void fill(const Entry& entry) {
         type(thickness(), entry.thickness);
         type(width(), entry.width);
@@ -103,8 +75,6 @@ protected:
         for (const char* name : kFields) result << field(name)->text();
         return result;
     }
-
-    TForm1 form;
 };
 
 TEST_F(LumberPanelTest, OpeningShowsEmptyFieldsAndAnEnabledButton) {
@@ -181,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "1e12",
                 "-10000000000.000",
                 "-99.999"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 struct Check {
     const char* name;
@@ -224,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Edit18"},
         // A check stops before the sizes are multiplied, so no fault either.
         Check{"NoAmountBeforeAnyArithmetic", {"0", "0", "0", "", ""}, kNoAmount, "Edit18"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 struct Fault {
     const char* name;
@@ -266,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"VolumeBeyondDoubles", {"25", "100", "4", "", "-1e400"}, kOverflow},
         Fault{"ThicknessBeyondDoubles", {"1e400", "150", "6", "10", ""}, kOverflow},
         Fault{"PieceVolumeBeyondDoubles", {"1e300", "1e300", "1e300", "1", ""}, kOverflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(LumberPanelTest, AfterAFaultTheNextPressIsHandledNormally) {
     open();
@@ -306,7 +276,7 @@ TEST_F(LumberPanelTest, CalculateStaysDisabledAcrossLeavingAndReopeningUntilRese
 
     // Neither a click nor Enter reaches the disabled button.
     retype(count(), "abc");
-    QTest::keyClick(count(), Qt::Key_Return);
+    pressEnter(count());
     press();
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(count()->text(), QStringLiteral("abc"));
@@ -317,7 +287,7 @@ TEST_F(LumberPanelTest, CalculateStaysDisabledAcrossLeavingAndReopeningUntilRese
     EXPECT_FALSE(calculate()->isEnabled());
     fill(entry);
     press();
-    QTest::keyClick(length(), Qt::Key_Return);
+    pressEnter(length());
     EXPECT_EQ(texts(), textsOf(entry));
 
     reset();
@@ -358,7 +328,7 @@ TEST_F(LumberPanelTest, EnterInEachInputFieldPressesCalculate) {
     for (const char* name : {"Edit14", "Edit15", "Edit16", "Edit18", "Edit19"}) {
         SCOPED_TRACE(name);
         fill({"25", "150", "6", "10", ""});
-        QTest::keyClick(field(name), Qt::Key_Return);
+        pressEnter(field(name));
         EXPECT_EQ(texts(), textsOf({"25", "150", "6", "10", "0.224"}, "44.444"));
         reset();
     }
@@ -368,12 +338,12 @@ TEST_F(LumberPanelTest, EnterWithAMissingAmountFocusesTheCountField) {
     open();
     fill({"25", "150", "6", "", ""});
     volume()->setFocus();
-    QTest::keyClick(volume(), Qt::Key_Return);
+    pressEnter(volume());
     EXPECT_EQ(message(), kNoAmount);
     EXPECT_EQ(QApplication::focusWidget(), count());
     // Typed where the focus went.
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    type(QApplication::focusWidget(), "10");
+    pressEnter(QApplication::focusWidget());
     EXPECT_EQ(volume()->text(), QStringLiteral("0.224"));
 }
 

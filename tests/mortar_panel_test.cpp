@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 
-#include "form/unit1.h"
-#include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -26,20 +22,10 @@ const QString kMortarLine = QStringLiteral("Состав в объемных д�
 const QString kConcreteLine =
     QStringLiteral("Состав в объемных долях (цемент:песок:гравий) - 1 : ");
 
-class MortarPanelTest : public ::testing::Test {
+// The tests type into a field without clicking it first (a click into the
+// gravel field has its own handler); a read-only field takes nothing.
+class MortarPanelTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    template <class T>
-    T* find(const char* name) {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
     QLineEdit* field(int number) {
         static const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
         return find<QLineEdit>(names[number - 1]);
@@ -53,33 +39,14 @@ protected:
     QString composition() { return find<QLabel>("Label21")->text(); }
     int source() { return find<MortarPanel>("Panel1")->state().sourceField; }
 
-    void open() {
-        auto* choice = find<QRadioButton>("RadioButton4");
-        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(10, choice->height() / 2));
-    }
-    void leave() { QTest::mouseClick(find<QPushButton>("BitBtn2"), Qt::LeftButton); }
+    void open() { openCalculator(testing::kMortar); }
+    void leave() { leaveCalculator(testing::kMortar); }
 
-    // Drops the list down and clicks the item, as a user picks.
-    void pick(const char* listName, int index) {
-        auto* list = find<QComboBox>(listName);
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        ASSERT_EQ(list->currentIndex(), index);
-    }
     void pickMix(Mix mixIndex) { pick("ComboBox4", mixIndex); }
     void pickCement(Cement cementIndex) { pick("ComboBox5", cementIndex); }
 
-    // Types into a field without clicking it first (a click into the gravel
-    // field has its own handler); a read-only field takes nothing.
-    void type(QLineEdit* target, const QString& text) { QTest::keyClicks(target, text); }
-    void retype(QLineEdit* target, const QString& text) {
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(target, text);
-    }
-    void press() { QTest::mouseClick(calculate(), Qt::LeftButton); }
-    void reset() { QTest::mouseClick(find<QPushButton>("BitBtn3"), Qt::LeftButton); }
+    void press() { click(calculate()); }
+    void reset() { click("BitBtn3"); }
 
     void openWith(Mix mixIndex, Cement cementIndex) {
         open();
@@ -94,8 +61,6 @@ protected:
     QStringList texts() {
         return {cement()->text(), sand()->text(), gravel()->text(), mix()->text()};
     }
-
-    TForm1 form;
 };
 
 const QList<bool> kAllLocked{true, true, true, true};
@@ -219,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       f("30", "132", "177", "239"), 2},
         WorkedExample{"NegativeCement", Masonry, Cement400, 1, "-50", f("-50", "-168", "", "-191"),
                       4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::kRowName);
 
 TEST_F(MortarPanelTest, RepeatedPressDriftsOnceFromTheRoundedSourceThenSettles) {
     openWith(Plaster, Cement400);
@@ -251,7 +216,7 @@ TEST_F(MortarPanelTest, ClickIntoGravelUnlocksItForConcreteAndANewSourceWorks) {
     press();
     EXPECT_EQ(composition(), kConcreteLine + QStringLiteral("2.5 : 4.2"));
     ASSERT_TRUE(gravel()->isReadOnly());
-    QTest::mouseClick(gravel(), Qt::LeftButton);
+    click(gravel());
     EXPECT_FALSE(gravel()->isReadOnly());
     retype(gravel(), QStringLiteral("100"));
     press();
@@ -269,7 +234,7 @@ TEST_F(MortarPanelTest, GravelTypedForAMortarWorksOutNothing) {
     EXPECT_EQ(source(), 3);
     EXPECT_EQ(composition(), kMortarLine + QStringLiteral("4"));
 
-    QTest::mouseClick(gravel(), Qt::LeftButton);  // a click locks it for a mortar
+    click(gravel());  // a click locks it for a mortar
     EXPECT_TRUE(gravel()->isReadOnly());
 }
 
@@ -286,7 +251,7 @@ TEST_F(MortarPanelTest, ResetClearsAndLeavesGravelLockedUntilClicked) {
     EXPECT_TRUE(composition().isEmpty());
     type(gravel(), QStringLiteral("5"));  // as if reached with Tab: still locked
     EXPECT_TRUE(gravel()->text().isEmpty());
-    QTest::mouseClick(gravel(), Qt::LeftButton);
+    click(gravel());
     EXPECT_FALSE(gravel()->isReadOnly());
 }
 
@@ -332,12 +297,12 @@ TEST_F(MortarPanelTest, EnterInAQuantityFieldPressesCalculateWhenItIsEnabled) {
     leave();
     open();  // lists kept: fields editable, "Расчет" disabled
     ASSERT_FALSE(calculate()->isEnabled());
-    QTest::keyClick(cement(), Qt::Key_Return);
+    pressEnter(cement());
     EXPECT_TRUE(message().isEmpty());
     EXPECT_TRUE(composition().isEmpty());
 
     type(cement(), QStringLiteral("50"));
-    QTest::keyClick(cement(), Qt::Key_Return);
+    pressEnter(cement());
     EXPECT_EQ(texts(), f("50", "105", "176", "231"));
 }
 

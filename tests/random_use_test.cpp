@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -23,6 +22,7 @@
 
 #include "form/unit1.h"
 #include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -137,20 +137,18 @@ private:
         for (QAbstractButton* button : reachableOf<QAbstractButton>()) {
             choices.push_back({4, [this, button] {
                                    note(QStringLiteral("click ") + name(button));
-                                   QTest::mouseClick(button, Qt::LeftButton, {},
-                                                     button->rect().center());
+                                   testing::click(button);
                                }});
         }
         for (QLineEdit* field : fields()) {
             choices.push_back({8, [this, field] { type(field); }});
             choices.push_back({1, [this, field] {
                                    note(QStringLiteral("click into ") + name(field));
-                                   QTest::mouseClick(field, Qt::LeftButton, {},
-                                                     field->rect().center());
+                                   testing::click(field);
                                }});
             choices.push_back({2, [this, field] {
                                    note(QStringLiteral("Enter in ") + name(field));
-                                   QTest::keyClick(field, Qt::Key_Return);
+                                   testing::pressEnter(field);
                                }});
             choices.push_back({1, [this, field] {
                                    note(QStringLiteral("Backspace in ") + name(field));
@@ -165,16 +163,14 @@ private:
         for (QLabel* label : reachableOf<QLabel>()) {
             choices.push_back({1, [this, label] {
                                    note(QStringLiteral("click ") + name(label));
-                                   QTest::mouseClick(label, Qt::LeftButton, {},
-                                                     label->rect().center());
+                                   testing::click(label);
                                }});
         }
         auto* about = form_.findChild<QWidget*>(QStringLiteral("Panel5"));
         if (about != nullptr && about->isVisibleTo(&form_)) {
             choices.push_back({4, [this, about] {
                                    note(QStringLiteral("click the about panel's surface"));
-                                   QTest::mouseClick(about, Qt::LeftButton, {},
-                                                     QPoint(about->width() - 10, 100));
+                                   testing::click(about, QPoint(about->width() - 10, 100));
                                }});
         }
         int total = 0;
@@ -195,35 +191,19 @@ private:
         const bool replace = roll(2) == 0;
         note(QStringLiteral("type '%1' into %2%3")
                  .arg(text, name(field), replace ? QStringLiteral(" replacing") : QString()));
-        if (replace) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        typeInto(field, text);
+        if (replace) {
+            testing::retype(field, text);
+        } else {
+            testing::type(field, text);
+        }
         typed_[field] = field->text();
     }
 
-    // Key by key; a character with no key of its own comes as a key event
-    // carrying it as text, as an input method delivers it.
-    static void typeInto(QWidget* field, const QString& text) {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(field, c.toLatin1());
-            } else {
-                QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), {});
-                QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), {});
-            }
-        }
-    }
-
-    // Drops the list down and clicks an item, as a user picks.
     void pick(QComboBox* list) {
         if (list->count() == 0) return;
         const int index = roll(list->count());
         note(QStringLiteral("pick %1 in %2").arg(index).arg(name(list)));
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        view->scrollTo(view->model()->index(index, 0));
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        if (list->view()->isVisible()) list->hidePopup();
+        testing::pick(list, index);
         if (list->lineEdit()) typed_[list->lineEdit()] = list->lineEdit()->text();
     }
 
@@ -334,7 +314,7 @@ private:
 
 constexpr int kActions = 3000;
 
-class RandomUseTest : public ::testing::TestWithParam<unsigned> {};
+class RandomUseTest : public testing::WindowTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
     unsigned seed = GetParam();
@@ -342,9 +322,6 @@ TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
         seed = replay.toUInt();
     }
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    TForm1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     RandomUse use(form, seed);
     use.run(kActions);
     EXPECT_FALSE(::testing::Test::HasFailure()) << "last actions:\n"

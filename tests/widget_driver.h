@@ -1,0 +1,111 @@
+// Drives the window's widgets the way a user does: finds them by object name,
+// clicks, picks list items through the pop-up, types key by key, presses Enter,
+// opens a calculator from the start screen and leaves it by its "X".
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <ostream>
+#include <string>
+
+#include "form/unit1.h"
+
+namespace kladomer::testing {
+
+// Ends the running test with an exception naming the widget, which the test
+// framework reports as the test's failure: no test goes on with a null widget.
+[[noreturn]] void failMissingWidget(const char* name, const char* className);
+
+// The widget below root with this object name; a missing one fails the test.
+template <class T = QWidget>
+T* find(const QObject& root, const char* name) {
+    T* widget = root.findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr) failMissingWidget(name, T::staticMetaObject.className());
+    return widget;
+}
+
+// A left click, at the centre unless a point is given.
+void click(QWidget* widget);
+void click(QWidget* widget, QPoint at);
+
+// Drops the list down, scrolls to the item and clicks it; a list that does
+// not end up on that item fails the test.
+void pick(QComboBox* list, int index);
+
+// Key by key into the widget, without clicking it first. An ASCII character
+// comes as its own key; any other (Cyrillic, Arabic digits, …) as a national
+// layout or an input method delivers it: its upper-case code as the key and
+// the character as the text.
+void type(QWidget* target, const QString& text);
+void type(QWidget* target, const char* utf8);
+// Ctrl+A, then the keys: the new text replaces the old one.
+void retype(QWidget* target, const QString& text);
+void retype(QWidget* target, const char* utf8);
+void pressEnter(QWidget* target, Qt::Key key = Qt::Key_Return);
+
+// A calculator as the start screen offers it.
+struct Calculator {
+    const char* name;
+    const char* choice;  // its choice on the start screen
+    const char* panel;
+    const char* close;  // its "X"
+};
+
+inline constexpr Calculator kMortar{"mortar", "RadioButton4", "Panel1", "BitBtn2"};
+inline constexpr Calculator kBrickwork{"brickwork", "RadioButton1", "Panel3", "BitBtn6"};
+inline constexpr Calculator kFoundation{"foundation", "RadioButton3", "Panel2", "BitBtn11"};
+inline constexpr Calculator kLumber{"lumber", "RadioButton2", "Panel4", "BitBtn13"};
+inline constexpr Calculator kCalculators[] = {kMortar, kBrickwork, kFoundation, kLumber};
+
+void PrintTo(const Calculator& calculator, std::ostream* os);
+
+// Names each case of a parameterised test after its row's `name`.
+inline constexpr auto kRowName = [](const auto& info) { return std::string(info.param.name); };
+
+// Clicks the calculator's choice on its round mark, where a click always takes.
+void openCalculator(const QWidget& window, const Calculator& calculator);
+void leaveCalculator(const QWidget& window, const Calculator& calculator);
+
+// A fixture holding the real window, shown, exposed and active (so that the
+// keyboard focus can be checked), with the driver bound to it. Public, so
+// that table rows can drive it too.
+class WindowTest : public ::testing::Test {
+public:
+    void SetUp() override;
+
+    template <class T = QWidget>
+    T* find(const char* name) {
+        return testing::find<T>(form, name);
+    }
+
+    void click(QWidget* widget) { testing::click(widget); }
+    void click(QWidget* widget, QPoint at) { testing::click(widget, at); }
+    void click(const char* name) { testing::click(find(name)); }
+    void click(const char* name, QPoint at) { testing::click(find(name), at); }
+    void pick(QComboBox* list, int index) { testing::pick(list, index); }
+    void pick(const char* listName, int index) { testing::pick(find<QComboBox>(listName), index); }
+    void type(QWidget* target, const QString& text) { testing::type(target, text); }
+    void type(QWidget* target, const char* utf8) { testing::type(target, utf8); }
+    void retype(QWidget* target, const QString& text) { testing::retype(target, text); }
+    void retype(QWidget* target, const char* utf8) { testing::retype(target, utf8); }
+    void pressEnter(QWidget* target, Qt::Key key = Qt::Key_Return) {
+        testing::pressEnter(target, key);
+    }
+    void openCalculator(const Calculator& calculator) { testing::openCalculator(form, calculator); }
+    void leaveCalculator(const Calculator& calculator) {
+        testing::leaveCalculator(form, calculator);
+    }
+
+    TForm1 form;
+};
+
+}  // namespace kladomer::testing
+
+// Failure messages show a text as what it reads, not as its bytes. QString lives
+// in the global namespace, where the test framework's printer looks for this.
+void PrintTo(const QString& text, std::ostream* os);
