@@ -1,0 +1,35 @@
+#include "controls/announcement.h"
+
+#include "controls/accessible_roles.h"
+
+namespace kladomer {
+
+Announcement::Announcement(QLabel* line) : QWidget(line), line_(line) {
+    useOwnAccessibleRoles();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(0, 0);
+    hide();
+}
+
+void Announcement::announceLater() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pending_ = false;
+            announce();
+        },
+        Qt::QueuedConnection);
+}
+
+// Showing again, after a hide, makes a changed message a new notification.
+void Announcement::announce() {
+    if (line_->text().isEmpty() || !line_->isVisible()) return;
+    hide();
+    show();
+}
+
+void Announcement::withdraw() { hide(); }
+
+}  // namespace kladomer
