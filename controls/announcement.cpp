@@ -1,5 +1,7 @@
 #include "controls/announcement.h"
 
+#include <QAccessible>
+
 #include "controls/accessible_roles.h"
 
 namespace kladomer {
@@ -23,9 +25,13 @@ void Announcement::announceLater() {
         Qt::QueuedConnection);
 }
 
-// Showing again, after a hide, makes a changed message a new notification.
+// Screen readers keep the names they have read; the name changes with the
+// line's text, so they are told before the notification shows. Showing again,
+// after a hide, makes a changed message a new notification.
 void Announcement::announce() {
     if (line_->text().isEmpty() || !line_->isVisible()) return;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     hide();
     show();
 }

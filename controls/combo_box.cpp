@@ -15,6 +15,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     });
 }
 
+ComboBox::~ComboBox() { delete nameLabel_; }
+
 void ComboBox::completeInline() {
     if (completing_ || !isEditable()) return;
     completing_ = true;
@@ -49,8 +51,6 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     }
     return QComboBox::eventFilter(watched, event);
 }
-
-ComboBox::~ComboBox() { delete nameLabel_; }
 
 // The accessible name is set after construction (by the form's description),
 // so it is passed on whenever the list is shown.
