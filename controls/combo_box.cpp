@@ -3,6 +3,7 @@
 #include <QAbstractProxyModel>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace kladomer {
@@ -13,6 +14,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
         dispatch(onClick);
     });
 }
+
+ComboBox::~ComboBox() { delete nameLabel_; }
 
 void ComboBox::completeInline() {
     if (completing_ || !isEditable()) return;
@@ -47,6 +50,21 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
         typedItem_ = -1;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+// The accessible name is set after construction (by the form's description),
+// so it is passed on whenever the list is shown.
+void ComboBox::showEvent(QShowEvent* event) {
+    QComboBox::showEvent(event);
+    const QString name = accessibleName();
+    if (!nameLabel_ && !name.isEmpty() && parentWidget() != nullptr) {
+        nameLabel_ = new QLabel(parentWidget());
+        nameLabel_->hide();
+        nameLabel_->setBuddy(this);
+    }
+    if (nameLabel_) nameLabel_->setText(name);
+    // An editable list's text field is named as the list.
+    if (lineEdit() != nullptr) lineEdit()->setAccessibleName(name);
 }
 
 }  // namespace kladomer

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 #include "controls/dispatch.h"
+
+class QLabel;
 
 namespace kladomer {
 
@@ -12,6 +15,7 @@ class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr);
+    ~ComboBox() override;
 
     Handler onClick;
 
@@ -26,10 +30,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool completing_ = false;
     int typedItem_ = -1;
+    // Screen readers on Linux name a list by its label (Qt gives the list the
+    // chosen item's text for a name), but a heading over several lists labels
+    // none of them. This hidden label, the list's buddy, names it by its
+    // accessible name.
+    QPointer<QLabel> nameLabel_;
 };
 
 }  // namespace kladomer

@@ -32,8 +32,10 @@ LabeledEdit::LabeledEdit(QWidget* parent) : Edit(parent), label_(new QLabel(pare
 
 QString LabeledEdit::caption() const { return label_->text(); }
 
+// The caption names the field for screen readers too.
 void LabeledEdit::setCaption(const QString& caption) {
     label_->setText(caption);
+    setAccessibleName(caption);
     if (isVisible()) placeLabel();
 }
 

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "controls/accessible_roles.h"
+#include "controls/announcement.h"
+
 namespace kladomer {
 
 Label::Label(QWidget* parent) : Clickable<QLabel>(parent) {}
@@ -10,14 +13,37 @@ void Label::assignText(const QString& text) {
     if (this->text() == text) return;
     setText(text);
     if (autoSize_ && isVisible()) adjustSize();
+    if (announcement_ == nullptr) return;
+    if (text.isEmpty()) {
+        announcement_->withdraw();
+    } else if (isVisible()) {
+        announcement_->announceLater();
+    }
+}
+
+void Label::setAnnounced(bool announced) {
+    if (announced == this->announced()) return;
+    if (announced) {
+        announcement_ = new Announcement(this);
+    } else {
+        delete announcement_;
+        announcement_ = nullptr;
+    }
 }
 
 void Label::showEvent(QShowEvent* event) {
     if (autoSize_) adjustSize();
     Clickable<QLabel>::showEvent(event);
+    if (announcement_ != nullptr && !text().isEmpty()) announcement_->announceLater();
+}
+
+void Label::hideEvent(QHideEvent* event) {
+    Clickable<QLabel>::hideEvent(event);
+    if (announcement_ != nullptr) announcement_->withdraw();
 }
 
 Picture::Picture(QWidget* parent) : Clickable<QLabel>(parent) {
+    useOwnAccessibleRoles();
     // Every pixel is painted from the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -7,8 +7,11 @@
 
 namespace kladomer {
 
+class Announcement;
+
 class Label : public Clickable<QLabel> {
     Q_OBJECT
+    Q_PROPERTY(bool announced READ announced WRITE setAnnounced)
 public:
     explicit Label(QWidget* parent = nullptr);
 
@@ -18,13 +21,20 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+    // A message line: each message assignText puts in, and the message it holds
+    // whenever it comes into view, is announced to screen readers.
+    bool announced() const { return announcement_ != nullptr; }
+    void setAnnounced(bool announced);
+
 protected:
     // An auto-sized label fits its text when shown, so labels on panels that
     // are never opened cost no text layout.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool autoSize_ = true;
+    Announcement* announcement_ = nullptr;
 };
 
 // A picture file stretched to the control's size. The file is decoded the

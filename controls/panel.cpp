@@ -2,9 +2,12 @@
 
 #include <QPainter>
 
+#include "controls/accessible_roles.h"
+
 namespace kladomer {
 
 Panel::Panel(QWidget* parent) : Clickable<QFrame>(parent) {
+    useOwnAccessibleRoles();
     setAutoFillBackground(true);
     setFrameShape(QFrame::NoFrame);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev libgl-dev
     libgtest-dev
     xvfb xauth x11-utils xdotool imagemagick
     fonts-dejavu-core
