@@ -2,10 +2,18 @@
 // references: a finite value is ± significand × 2^exponent.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace kladomer::fuzz {
+
+// The value `steps` representable values above x (below it when negative).
+inline long double nudged(long double x, int steps) {
+    for (int i = 0; i < steps; ++i) x = std::nextafter(x, HUGE_VALL);
+    for (int i = 0; i > steps; --i) x = std::nextafter(x, -HUGE_VALL);
+    return x;
+}
 
 struct ExtendedBits {
     bool negative;

@@ -165,9 +165,7 @@ long double valueFrom(FuzzedDataProvider& input) {
                            input.ConsumeIntegralInRange(-1, 1)) +
                 0.5L;
             const int steps = input.ConsumeIntegralInRange(-3, 3);
-            for (int i = 0; i < steps; ++i) x = std::nextafter(x, HUGE_VALL);
-            for (int i = 0; i > steps; --i) x = std::nextafter(x, -HUGE_VALL);
-            return x;
+            return kladomer::fuzz::nudged(x, steps);
         }
         default: {
             // Around the midpoint between a double and its neighbour, up to
@@ -178,9 +176,7 @@ long double valueFrom(FuzzedDataProvider& input) {
                                 ? (static_cast<long double>(d) + static_cast<long double>(next)) / 2
                                 : static_cast<long double>(d) + std::ldexp(1.0L, 970);
             const int steps = input.ConsumeIntegralInRange(-3, 3);
-            for (int i = 0; i < steps; ++i) x = std::nextafter(x, HUGE_VALL);
-            for (int i = 0; i > steps; --i) x = std::nextafter(x, -HUGE_VALL);
-            return x;
+            return kladomer::fuzz::nudged(x, steps);
         }
     }
 }

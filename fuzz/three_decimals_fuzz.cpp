@@ -120,9 +120,7 @@ long double valueFrom(FuzzedDataProvider& input) {
             long double x = static_cast<long double>(whole) +
                             (whole < 0 ? -1 : 1) * static_cast<long double>(thousandths) / 1000;
             const int steps = input.ConsumeIntegralInRange(-4, 4);
-            for (int i = 0; i < steps; ++i) x = std::nextafter(x, HUGE_VALL);
-            for (int i = 0; i > steps; --i) x = std::nextafter(x, -HUGE_VALL);
-            return x;
+            return kladomer::fuzz::nudged(x, steps);
         }
     }
 }
