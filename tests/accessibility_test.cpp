@@ -8,7 +8,6 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -24,22 +22,16 @@
 
 #include "form/unit1.h"
 #include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
 
-// A calculator panel, the start-screen choice that opens it and its "X".
-struct Screen {
-    const char* panel;
-    const char* choice;
-    const char* close;
-};
-
-const Screen kMortar{"Panel1", "RadioButton4", "BitBtn2"};
-const Screen kBrickwork{"Panel3", "RadioButton1", "BitBtn6"};
-const Screen kFoundation{"Panel2", "RadioButton3", "BitBtn11"};
-const Screen kLumber{"Panel4", "RadioButton2", "BitBtn13"};
-const Screen kScreens[] = {kMortar, kBrickwork, kFoundation, kLumber};
+using Screen = testing::Calculator;
+using testing::kBrickwork;
+using testing::kFoundation;
+using testing::kLumber;
+using testing::kMortar;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -59,43 +51,14 @@ QString spokenName(QWidget* control) {
     return labels.join(u' ');
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
     void open(const Screen& screen) {
-        auto* choice = find<QRadioButton>(screen.choice);
-        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(10, choice->height() / 2));
+        openCalculator(screen);
         ASSERT_TRUE(find(screen.panel)->isVisible()) << screen.panel;
     }
-    void close(const Screen& screen) { click(screen.close); }
-    void click(const char* button) { QTest::mouseClick(find(button), Qt::LeftButton); }
-    void type(const char* field, const char* text) {
-        QTest::keyClicks(find(field), QString::fromLatin1(text));
-    }
-
-    // Drops the list down and clicks the item, as a user picks.
-    void pick(const char* listName, int index) {
-        auto* list = find<QComboBox>(listName);
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        ASSERT_EQ(list->currentIndex(), index);
-    }
-
-    TForm1 form;
+    void close(const Screen& screen) { leaveCalculator(screen); }
+    void type(const char* field, const char* text) { WindowTest::type(find(field), text); }
 };
 
 // ---- names ------------------------------------------------------------------
@@ -200,7 +163,7 @@ TEST_F(AccessibilityTest, EditableListTypesIntoAFieldOfTheSameName) {
 TEST_F(AccessibilityTest, NoFieldListOrButtonIsLeftUnnamed) {
     const QRegularExpression numbered(QStringLiteral("^\\d+\\."));
     const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
-    for (const Screen& screen : kScreens) {
+    for (const Screen& screen : testing::kCalculators) {
         open(screen);
         QWidget* panel = find(screen.panel);
         QSet<QString> inTable;
