@@ -12,9 +12,12 @@ namespace kladomer {
 
 namespace {
 
+// The sizes a window's own icon is drawn at (title bar, task bar, switcher).
+// Launchers take the large ones from the icon theme, and every size here is
+// decoded at start-up.
 QIcon programIcon() {
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/icons/kladomer_%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -78,11 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
             std::nullopt}),
     [](const ::testing::TestParamInfo<CommandLineRow>& info) { return info.param.name; });
 
-TEST(StartupTest, EveryWindowCarriesTheProgramsIconAtEverySize) {
+TEST(StartupTest, EveryWindowCarriesTheProgramsIconAtTheSizesWindowsAreDrawnAt) {
     prepareApplication();
     TForm1 form;
     const QIcon icon = form.windowIcon();
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_EQ(icon.availableSizes().size(), 6);
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
