@@ -10,7 +10,6 @@
 #include "form/look.h"
 #include "form/panel_conventions.h"
 #include "form/panel_host.h"
-#include "numbers/numbers.h"
 #include "ui_brickwork_panel.h"
 
 namespace kladomer {
@@ -27,12 +26,6 @@ const QString kOpeningsHeading = QStringLiteral("Размеры проемов:"
 
 // The facing list's item that means facing bricks ("с облицовкой").
 constexpr int kWithFacing = 1;
-
-QString numberText(std::int32_t value) { return QString::fromStdString(wholeToText(value)); }
-
-std::optional<std::int32_t> readField(const Edit* field) {
-    return readWhole(field->text().toStdString());
-}
 
 }  // namespace
 
@@ -95,13 +88,13 @@ void BrickworkPanel::rejectField(const QString& message, Edit* field) {
 void BrickworkPanel::BitBtn4Click() {
     ui->Label20->hide();
     const QString widthText = ui->Edit7->text();
-    const auto width = readField(ui->Edit7);
+    const auto width = readWholeField(ui->Edit7);
     if (!width) {
         rejectField(kNoOpeningWidth, ui->Edit7);
         return;
     }
     const QString heightText = ui->Edit8->text();
-    const auto height = readField(ui->Edit8);
+    const auto height = readWholeField(ui->Edit8);
     if (!height) {
         rejectField(kNoOpeningHeight, ui->Edit8);
         return;
@@ -137,12 +130,12 @@ void BrickworkPanel::BitBtn5Click() {
         return;
     }
     const BrickNorms norms = brickNorms(thickness, brickSize, facing);
-    const auto length = readField(ui->Edit5);
+    const auto length = readWholeField(ui->Edit5);
     if (!length) {
         rejectField(kNoLength, ui->Edit5);
         return;
     }
-    const auto height = readField(ui->Edit6);
+    const auto height = readWholeField(ui->Edit6);
     if (!height) {
         rejectField(kNoHeight, ui->Edit6);
         return;
@@ -155,9 +148,9 @@ void BrickworkPanel::BitBtn5Click() {
     }
     state_.wallVolume = quantities->wallVolume;
     state_.openingArea = 0;
-    ui->LabeledEdit1->assignText(numberText(quantities->ordinaryBricks));
-    ui->LabeledEdit2->assignText(numberText(quantities->mortarLitres));
-    ui->LabeledEdit3->assignText(numberText(quantities->facingBricks));
+    ui->LabeledEdit1->assignText(wholeText(quantities->ordinaryBricks));
+    ui->LabeledEdit2->assignText(wholeText(quantities->mortarLitres));
+    ui->LabeledEdit3->assignText(wholeText(quantities->facingBricks));
     const std::int32_t lot = lotSize(brickSize);
     ui->Label11->assignText(QString::fromStdString(lotText(quantities->ordinaryBricks, lot)));
     ui->Label12->assignText(QString::fromStdString(lotText(quantities->facingBricks, lot)));

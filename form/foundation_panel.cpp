@@ -36,12 +36,6 @@ const QString kNoSpanOne = QStringLiteral("Введите длину проле�
 const QString kNoSpanTwo = QStringLiteral("Введите длину пролета II!");
 const QString kNoRoof = QStringLiteral("Введите тип кровли!");
 
-std::optional<std::int32_t> readField(const Edit* field) {
-    return readWhole(field->text().toStdString());
-}
-
-QString figureText(std::int32_t value) { return QString::fromStdString(wholeToText(value)); }
-
 }  // namespace
 
 FoundationPanel::FoundationPanel(PanelHost& host, QWidget* parent)
@@ -107,9 +101,9 @@ void FoundationPanel::BitBtn10Click() {
     if (material < 0) return reportProblem(messageLine, kNoMaterial, ui->ComboBox7);
     const std::int32_t wallDensity = wallDensityFor(material);
 
-    const auto wallThickness = readField(ui->Edit9);
+    const auto wallThickness = readWholeField(ui->Edit9);
     if (!wallThickness) return reportBadEntry(messageLine, kNoThickness, ui->Edit9);
-    const auto wallHeight = readField(ui->Edit10);
+    const auto wallHeight = readWholeField(ui->Edit10);
     if (!wallHeight) return reportBadEntry(messageLine, kNoWallHeight, ui->Edit10);
     // A figure beyond the 32-bit range is reported only once every check has
     // passed, so the checks report exactly as they would without it.
@@ -119,7 +113,7 @@ void FoundationPanel::BitBtn10Click() {
     if (position < 0) return reportProblem(messageLine, kNoPosition, ui->ComboBox8);
     const WallPosition wall = position == 0 ? WallPosition::Inner : WallPosition::Outer;
 
-    const auto basementHeight = readField(ui->Edit11);
+    const auto basementHeight = readWholeField(ui->Edit11);
     if (!basementHeight) return reportBadEntry(messageLine, kNoBasement, ui->Edit11);
     const WholeFigure foundationHeight = foundationHeightFor(*basementHeight);
 
@@ -130,19 +124,19 @@ void FoundationPanel::BitBtn10Click() {
     if (state_.slabLoadSum == 0) return reportProblem(messageLine, kNoSlabs, ui->ComboBox9);
     if (state_.slabLevelCount != slabLevelsNeeded) {
         // The levels start over from an empty list.
-        messageLine->assignText(kSlabCountBefore + figureText(slabLevelsNeeded) + kSlabCountAfter);
+        messageLine->assignText(kSlabCountBefore + wholeText(slabLevelsNeeded) + kSlabCountAfter);
         ui->Memo4->clearText();
         state_ = State{};
         ui->ComboBox9->setFocus(Qt::OtherFocusReason);
         return;
     }
 
-    const auto spanOne = readField(ui->Edit12);
+    const auto spanOne = readWholeField(ui->Edit12);
     if (!spanOne) return reportBadEntry(messageLine, kNoSpanOne, ui->Edit12);
     // An outer wall carries span I only: span II is not even read.
     std::int32_t spanTwo = 0;
     if (wall == WallPosition::Inner) {
-        const auto typed = readField(ui->Edit13);
+        const auto typed = readWholeField(ui->Edit13);
         if (!typed) return reportBadEntry(messageLine, kNoSpanTwo, ui->Edit13);
         spanTwo = *typed;
     }
@@ -163,8 +157,8 @@ void FoundationPanel::BitBtn10Click() {
                                                            *foundationHeight, *wallThickness);
     if (!foundationWidth) return messageLine->assignText(kTooLargeMessage);
 
-    ui->LabeledEdit4->assignText(figureText(*foundationWidth));
-    ui->LabeledEdit5->assignText(figureText(*foundationHeight));
+    ui->LabeledEdit4->assignText(wholeText(*foundationWidth));
+    ui->LabeledEdit5->assignText(wholeText(*foundationHeight));
     ui->BitBtn10->setEnabled(false);
 }
 

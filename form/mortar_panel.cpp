@@ -7,7 +7,6 @@
 #include "form/look.h"
 #include "form/panel_conventions.h"
 #include "form/panel_host.h"
-#include "numbers/numbers.h"
 #include "ui_mortar_panel.h"
 
 namespace kladomer {
@@ -129,7 +128,7 @@ void MortarPanel::BitBtn1Click() {
     state_.sandPerCement = sandPerCement(cement);
     if (state_.sourceField != 0) {
         const int source = state_.sourceField;
-        const auto value = readWhole(field(source)->text().toStdString());
+        const auto value = readWholeField(field(source));
         if (!value) {
             ui->Label9->assignText(kBadEntry);
             Vvod();
@@ -140,8 +139,7 @@ void MortarPanel::BitBtn1Click() {
                 ui->Label9->assignText(kTooLargeMessage);
             } else {
                 for (const MixAmount& amount : *amounts) {
-                    field(static_cast<int>(amount.part))
-                        ->assignText(QString::fromStdString(wholeToText(amount.value)));
+                    field(static_cast<int>(amount.part))->assignText(wholeText(amount.value));
                 }
             }
         }

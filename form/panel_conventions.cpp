@@ -5,8 +5,15 @@
 
 #include "controls/edit.h"
 #include "controls/label.h"
+#include "numbers/numbers.h"
 
 namespace kladomer {
+
+std::optional<std::int32_t> readWholeField(const QLineEdit* field) {
+    return readWhole(field->text().toStdString());
+}
+
+QString wholeText(std::int64_t value) { return QString::fromStdString(wholeToText(value)); }
 
 void pressOnEnter(std::initializer_list<QLineEdit*> fields, QAbstractButton* button) {
     for (QLineEdit* field : fields) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -15,6 +17,12 @@ class Label;
 
 // The message line's text when a figure on the way leaves the 32-bit range.
 inline const QString kTooLargeMessage = QStringLiteral("Слишком большое значение! Повторите ввод!");
+
+// The whole number a field holds, read as the number layer reads typed text.
+std::optional<std::int32_t> readWholeField(const QLineEdit* field);
+
+// A whole number as a field or a message shows it.
+QString wholeText(std::int64_t value);
 
 // Enter in any of the fields presses the button; a disabled button ignores it.
 void pressOnEnter(std::initializer_list<QLineEdit*> fields, QAbstractButton* button);
