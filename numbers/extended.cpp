@@ -20,7 +20,8 @@ __extension__ typedef unsigned __int128 Wide;
 
 int leadingZeros(Wide x) {
     const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
+    return high != 0 ? std::countl_zero(high)
+                     : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
 }
 
 // x >> shift, with every bit shifted out folded into the lowest bit.
@@ -107,21 +108,19 @@ public:
         if (ca == Class::Zero) return zero(sign);
 
         const Parts x = parts(a), y = parts(b);
-        const Wide numerator = static_cast<Wide>(x.significand) << 64;
-        const Wide quotient = numerator / y.significand;
-        const Wide remainder = numerator % y.significand;
-        const int exponent = x.exponent - y.exponent + Extended::kBias;
-        if ((quotient >> 64) != 0) {
-            // 65 quotient bits: the last one is the guard bit.
-            return round(sign, exponent, (quotient << 63) | (remainder != 0 ? 1 : 0));
-        }
-        // Only 64 came out: one more quotient bit from the remainder.
+        // A dividend significand at least the divisor's is halved first, so
+        // that exactly 64 quotient bits come out of one division.
+        const bool halved = x.significand >= y.significand;
+        const Wide numerator = static_cast<Wide>(x.significand) << (halved ? 63 : 64);
+        const auto quotient = static_cast<std::uint64_t>(numerator / y.significand);
+        const Wide remainder = numerator - static_cast<Wide>(quotient) * y.significand;
+        // One more quotient bit from the remainder, then sticky = remainder ≠ 0.
         const Wide doubled = remainder << 1;
         const bool nextBit = doubled >= y.significand;
         const Wide rest = nextBit ? doubled - y.significand : doubled;
-        const Wide wide = (quotient << 64) | (static_cast<Wide>(nextBit ? 1 : 0) << 63) |
-                          (rest != 0 ? 1 : 0);
-        return round(sign, exponent - 1, wide);
+        const Wide wide = (static_cast<Wide>(quotient) << 64) |
+                          (static_cast<Wide>(nextBit ? 1 : 0) << 63) | (rest != 0 ? 1 : 0);
+        return round(sign, x.exponent - y.exponent + Extended::kBias - (halved ? 0 : 1), wide);
     }
 
     static std::partial_ordering compare(Extended a, Extended b) {
@@ -214,8 +213,8 @@ public:
         if (roundsUp(kept, guard)) ++kept;
         // A carry out of the kept bits steps the exponent field, and a denormal
         // that rounds up to 2^52 is the smallest normal.
-        const std::uint64_t bits = field >= 1 ? (static_cast<std::uint64_t>(field - 1) << 52) + kept
-                                              : kept;
+        const std::uint64_t bits =
+            field >= 1 ? (static_cast<std::uint64_t>(field - 1) << 52) + kept : kept;
         if (bits >= exponentMask) fault(FloatFault::Kind::Overflow);
         return std::bit_cast<double>(sign | bits);
     }
@@ -301,11 +300,11 @@ using Arithmetic = ExtendedArithmetic;
 // Faults read off the values: a NaN from non-NaN operands is an invalid
 // operation, an infinity from finite ones an overflow.
 Extended checked(Extended result, Extended a, Extended b) {
+    if (Arithmetic::isFinite(result)) return result;
     if (Arithmetic::isNaN(result) && !Arithmetic::isNaN(a) && !Arithmetic::isNaN(b)) {
         fault(FloatFault::Kind::InvalidOperation);
     }
-    if (!Arithmetic::isFinite(result) && !Arithmetic::isNaN(result) && Arithmetic::isFinite(a) &&
-        Arithmetic::isFinite(b)) {
+    if (!Arithmetic::isNaN(result) && Arithmetic::isFinite(a) && Arithmetic::isFinite(b)) {
         fault(FloatFault::Kind::Overflow);
     }
     return result;
