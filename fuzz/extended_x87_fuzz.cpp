@@ -76,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const x87::Bits hard = x87::bitsOf(static_cast<long double>(entered));
         check(soft == hard, "a double does not enter exactly", x87::describe(hard));
         const auto whole = static_cast<std::int64_t>(*word);
-        check(x87::bitsOf(kladomer::Extended(whole)) == x87::bitsOf(static_cast<long double>(whole)),
-              "a whole number does not enter exactly", std::to_string(whole));
+        check(
+            x87::bitsOf(kladomer::Extended(whole)) == x87::bitsOf(static_cast<long double>(whole)),
+            "a whole number does not enter exactly", std::to_string(whole));
     }
     return 0;
 }

@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "fuzz/check.h"
-#include "tests/support/extended_bits.h"
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "tests/support/extended_bits.h"
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ void checkWhole(long double x, const ExtendedBits& b) {
 void checkStore(long double x) {
     const std::string where = describe(x);
     double stored = 0;
-    const auto fault = faultOf([&] { stored = kladomer::toDouble(kladomer::x87::fromLongDouble(x)); });
+    const auto fault =
+        faultOf([&] { stored = kladomer::toDouble(kladomer::x87::fromLongDouble(x)); });
     // Half-way between DBL_MAX and 2^1024, where rounding reaches infinity.
     const long double overflowFrom = static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 970);
     if (std::isfinite(x) && std::fabs(x) >= overflowFrom) {

@@ -18,8 +18,8 @@
 
 #include "calc/lumber.h"
 #include "fuzz/check.h"
-#include "tests/support/extended_bits.h"
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 

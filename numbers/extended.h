@@ -35,8 +35,8 @@ public:
     constexpr Extended(T value) {
         if constexpr (std::is_signed_v<T>) {
             const auto wide = static_cast<std::int64_t>(value);
-            const auto magnitude = wide < 0 ? 0u - static_cast<std::uint64_t>(wide)
-                                            : static_cast<std::uint64_t>(wide);
+            const auto magnitude =
+                wide < 0 ? 0u - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide);
             *this = fromWhole(wide < 0, magnitude);
         } else {
             *this = fromWhole(false, static_cast<std::uint64_t>(value));

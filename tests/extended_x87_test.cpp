@@ -108,7 +108,7 @@ TEST(ExtendedVersusX87, DoublesEnterExactly) {
 }
 
 TEST(ExtendedVersusX87, WholeNumbersEnterExactly) {
-    std::vector<std::int64_t> wholes = {0,  1,          -1,         INT64_MAX,  INT64_MIN,
+    std::vector<std::int64_t> wholes = {0,         1,         -1,        INT64_MAX,      INT64_MIN,
                                         INT32_MAX, INT32_MIN, 1LL << 53, (1LL << 53) + 1};
     std::mt19937_64 random(11);
     for (int i = 0; i < 100000; ++i) {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QTimer>
 
-
 namespace kladomer::testing {
 namespace {
 

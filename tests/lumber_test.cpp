@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"NegativeOneMinusSign", -2.5, "-2.500"},
                     TextCase{"NegativeBelowOne", -0.5, "-0.500"},
                     TextCase{"NegativeLeadingZeros", -0.0625, "-0.062"},
-                    TextCase{"NegativeTruncatedToZeroHasNoSign", x87::fromBits({0xbff1, 0xd1b71758e219652c}),  // -0.0001
+                    TextCase{"NegativeTruncatedToZeroHasNoSign",
+                             x87::fromBits({0xbff1, 0xd1b71758e219652c}),  // -0.0001
                              "0.000"},
                     TextCase{"MinusZero", -0.0, "0.000"},
                     TextCase{"WholePartBeyond32BitsInFull", 2147483648.5, "2147483648.500"},

@@ -250,19 +250,19 @@ struct RoundCase {
 
 TEST(Rounding, TiesGoToEvenAndTruncationGoesTowardZero) {
     const RoundCase cases[] = {
-        {{0x4000, 0xa000000000000000}, 2, 2},                    // 2.5
-        {{0x4000, 0xe000000000000000}, 4, 3},                    // 3.5
-        {{0xc000, 0xa000000000000000}, -2, -2},                  // -2.5
-        {{0x3ffe, 0x8000000000000000}, 0, 0},                    // 0.5
-        {{0x3fff, 0xc000000000000000}, 2, 1},                    // 1.5
-        {{0x4000, 0xa666666666666666}, 3, 2},                    // 2.6
-        {{0x4000, 0xbf5c28f5c28f5c29}, 3, 2},                    // 2.99
-        {{0xc000, 0xbf5c28f5c28f5c29}, -3, -2},                  // -2.99
-        {{0xc000, 0xaccccccccccccccd}, -3, -2},                  // -2.7
-        {{0xbffe, 0x8000000000000000}, 0, 0},                    // -0.5
-        {{0x4020, 0x9502f90000000000}, 10000000000, 10000000000},  // 1e10
+        {{0x4000, 0xa000000000000000}, 2, 2},                                // 2.5
+        {{0x4000, 0xe000000000000000}, 4, 3},                                // 3.5
+        {{0xc000, 0xa000000000000000}, -2, -2},                              // -2.5
+        {{0x3ffe, 0x8000000000000000}, 0, 0},                                // 0.5
+        {{0x3fff, 0xc000000000000000}, 2, 1},                                // 1.5
+        {{0x4000, 0xa666666666666666}, 3, 2},                                // 2.6
+        {{0x4000, 0xbf5c28f5c28f5c29}, 3, 2},                                // 2.99
+        {{0xc000, 0xbf5c28f5c28f5c29}, -3, -2},                              // -2.99
+        {{0xc000, 0xaccccccccccccccd}, -3, -2},                              // -2.7
+        {{0xbffe, 0x8000000000000000}, 0, 0},                                // -0.5
+        {{0x4020, 0x9502f90000000000}, 10000000000, 10000000000},            // 1e10
         {{0x4033, 0x8000000000000c00}, 4503599627370498, 4503599627370497},  // 2^52 + 1.5
-        {{0xc03e, 0x8000000000000000}, INT64_MIN, INT64_MIN},    // -2^63
+        {{0xc03e, 0x8000000000000000}, INT64_MIN, INT64_MIN},                // -2^63
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundEven(ext(c.value)), c.even) << x87::describe(c.value);
@@ -281,10 +281,10 @@ TEST(Rounding, NeighboursOfTiesRoundAwayFromTheTie) {
 }
 
 TEST(Rounding, OutOfWideRangeIsInvalidOperation) {
-    for (const Bits bad : {Bits{0x403e, 0x8000000000000000},   // 2^63
-                           Bits{0xc03e, 0x8000000000000002},   // -(2^63 + 2)
-                           kInfinity, Bits{0xffff, 0x8000000000000000},
-                           Bits{0x7fff, 0xc000000000000000}}) {  // NaN
+    for (const Bits bad :
+         {Bits{0x403e, 0x8000000000000000},  // 2^63
+          Bits{0xc03e, 0x8000000000000002},  // -(2^63 + 2)
+          kInfinity, Bits{0xffff, 0x8000000000000000}, Bits{0x7fff, 0xc000000000000000}}) {  // NaN
         EXPECT_THROW(roundEven(ext(bad)), FloatFault) << x87::describe(bad);
         EXPECT_THROW(truncZero(ext(bad)), FloatFault) << x87::describe(bad);
     }
@@ -336,7 +336,9 @@ TEST(Arithmetic, FaultsWhereTheRulesRaiseThem) {
                          1e-300 / 1e-300;
               }),
               K::Overflow);
-    EXPECT_EQ(faultOf([] { return toDouble(ext({0x4401, 0xb201833b35d63f73})); }),  // 1e309
+    EXPECT_EQ(faultOf([] {
+                  return toDouble(ext({0x4401, 0xb201833b35d63f73}));
+              }),  // 1e309
               K::Overflow);
 }
 

@@ -84,8 +84,8 @@ inline Extended nudged(Extended x, int steps) {
         const bool normal = (m.signExponent & 0x7fff) != 0;
         if (normal && m.significand == std::uint64_t{1} << 63) {
             --m.signExponent;
-            m.significand = (m.signExponent & 0x7fff) != 0 ? ~std::uint64_t{0}
-                                                             : (std::uint64_t{1} << 63) - 1;
+            m.significand =
+                (m.signExponent & 0x7fff) != 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << 63) - 1;
         } else {
             --m.significand;
         }

@@ -7,8 +7,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -33,15 +33,14 @@ enum class Operation {
 };
 
 inline constexpr std::array kOperations = {
-    Operation::Add,      Operation::Subtract,  Operation::Multiply,  Operation::Divide,
-    Operation::Negate,   Operation::Compare,   Operation::ToDouble,  Operation::RoundEven,
+    Operation::Add,       Operation::Subtract, Operation::Multiply, Operation::Divide,
+    Operation::Negate,    Operation::Compare,  Operation::ToDouble, Operation::RoundEven,
     Operation::TruncZero, Operation::FracPart,
 };
 
 inline const char* nameOf(Operation op) {
-    static constexpr const char* kNames[] = {"+",        "-",        "*",         "/",
-                                             "negate",   "compare",  "toDouble",  "roundEven",
-                                             "truncZero", "fracPart"};
+    static constexpr const char* kNames[] = {
+        "+", "-", "*", "/", "negate", "compare", "toDouble", "roundEven", "truncZero", "fracPart"};
     return kNames[static_cast<int>(op)];
 }
 
