@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-namespace kladomer::testing {
+namespace kladomer::test {
 namespace {
 
 QList<SeenMessageBox> seenBoxes;
@@ -40,14 +40,14 @@ MessageBoxCatcher::~MessageBoxCatcher() { --catchers; }
 
 const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes; }
 
-}  // namespace kladomer::testing
+}  // namespace kladomer::test
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, &kladomer::testing::closeModalDialogs);
+    QObject::connect(&watchdog, &QTimer::timeout, &kladomer::test::closeModalDialogs);
     watchdog.start(20);
     return RUN_ALL_TESTS();
 }
