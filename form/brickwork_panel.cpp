@@ -156,6 +156,7 @@ void BrickworkPanel::BitBtn5Click() {
     ui->Label12->assignText(QString::fromStdString(lotText(quantities->facingBricks, lot)));
     ui->Label11->show();
     ui->Label12->show();
+    openingLinesInResult_ = ui->Memo2->lineCount();
     setEntering(false);
 }
 

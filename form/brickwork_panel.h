@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/panel.h"
+#include "form/estimate_source.h"
 
 namespace kladomer {
 
@@ -17,7 +18,7 @@ class BrickworkPanel;
 class Edit;
 class PanelHost;
 
-class BrickworkPanel : public Panel {
+class BrickworkPanel : public Panel, public EstimateSource {
     Q_OBJECT
 public:
     BrickworkPanel(PanelHost& host, QWidget* parent);
@@ -41,6 +42,8 @@ public:
     // The lot lines go with the start screen: Vybor hides them.
     void hideLotLines();
 
+    Estimate estimate() const override;  // brickwork_estimate.cpp
+
 private:
     void BitBtn4Click();
     void BitBtn5Click();
@@ -53,6 +56,8 @@ private:
     PanelHost& host_;
     std::unique_ptr<Ui::BrickworkPanel> ui;
     State state_;
+    // The openings list's lines when the shown result was worked out.
+    int openingLinesInResult_ = 0;
 };
 
 }  // namespace kladomer

@@ -159,6 +159,7 @@ void FoundationPanel::BitBtn10Click() {
 
     ui->LabeledEdit4->assignText(wholeText(*foundationWidth));
     ui->LabeledEdit5->assignText(wholeText(*foundationHeight));
+    slabLinesInResult_ = ui->Memo4->lineCount();
     ui->BitBtn10->setEnabled(false);
 }
 

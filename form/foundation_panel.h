@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/panel.h"
+#include "form/estimate_source.h"
 
 namespace kladomer {
 
@@ -15,7 +16,7 @@ class FoundationPanel;
 }
 class PanelHost;
 
-class FoundationPanel : public Panel {
+class FoundationPanel : public Panel, public EstimateSource {
     Q_OBJECT
 public:
     FoundationPanel(PanelHost& host, QWidget* parent);
@@ -33,6 +34,8 @@ public:
     // Opening from the start screen, and "Сброс".
     void RadioButton3Click();
 
+    Estimate estimate() const override;  // foundation_estimate.cpp
+
 private:
     void BitBtn9Click();
     void Edit13Click();
@@ -41,6 +44,8 @@ private:
     PanelHost& host_;
     std::unique_ptr<Ui::FoundationPanel> ui;
     State state_;
+    // The slab list's lines when the shown result was worked out.
+    int slabLinesInResult_ = 0;
 };
 
 }  // namespace kladomer

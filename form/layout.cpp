@@ -44,6 +44,7 @@ void TForm1::FormResize() {
     ui->Image2->move(half(W, -608), ui->Image2->y());
     ui->Memo1->move(half(W, -369), ui->Memo1->y());
     for (QWidget* panel : calculatorPanels()) placePanel(panel, W, H);
+    if (estimateList_ != nullptr) placePanel(estimateList_, W, H);
     ui->Panel5->move(ui->Image1->x() + 334, ui->Panel5->y());
     for (QWidget* choice : {ui->RadioButton1, ui->RadioButton2}) {
         choice->move(half(W, -297), choice->y());

@@ -100,6 +100,7 @@ void LumberPanel::BitBtn14Click() {
     ui->Edit17->assignText(QString::fromStdString(texts.perCubicMetre));
     Edit* amountField = count ? ui->Edit19 : ui->Edit18;
     amountField->assignText(QString::fromStdString(texts.amount));
+    countGiven_ = count.has_value();
     ui->BitBtn14->setEnabled(false);
 }
 

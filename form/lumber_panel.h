@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "controls/panel.h"
+#include "form/estimate_source.h"
 
 namespace kladomer {
 
@@ -13,7 +14,7 @@ class LumberPanel;
 }
 class PanelHost;
 
-class LumberPanel : public Panel {
+class LumberPanel : public Panel, public EstimateSource {
     Q_OBJECT
 public:
     LumberPanel(PanelHost& host, QWidget* parent);
@@ -22,6 +23,8 @@ public:
     // Opening: "Пиломатериал" on the start screen.
     void RadioButton2Click();
 
+    Estimate estimate() const override;  // lumber_estimate.cpp
+
 private:
     void BitBtn14Click();
     void BitBtn15Click();
@@ -29,6 +32,8 @@ private:
 
     PanelHost& host_;
     std::unique_ptr<Ui::LumberPanel> ui;
+    // Whether the shown result was worked out from the count (else the volume).
+    bool countGiven_ = false;
 };
 
 }  // namespace kladomer

@@ -67,6 +67,7 @@ void MortarPanel::RadioButton4Click() {
 
 // The field that changed becomes the source; the other three are locked.
 void MortarPanel::fieldChanged(int number) {
+    resultShown_ = false;
     state_.sourceField = number;
     for (int other = 1; other <= 4; ++other) {
         if (other != number) field(other)->setReadOnly(true);
@@ -141,6 +142,8 @@ void MortarPanel::BitBtn1Click() {
                 for (const MixAmount& amount : *amounts) {
                     field(static_cast<int>(amount.part))->assignText(wholeText(amount.value));
                 }
+                typedField_ = source;
+                resultShown_ = !amounts->empty();
             }
         }
     }

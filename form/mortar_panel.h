@@ -8,6 +8,7 @@
 
 #include "calc/mortar.h"
 #include "controls/panel.h"
+#include "form/estimate_source.h"
 
 namespace kladomer {
 
@@ -17,7 +18,7 @@ class MortarPanel;
 class Edit;
 class PanelHost;
 
-class MortarPanel : public Panel {
+class MortarPanel : public Panel, public EstimateSource {
     Q_OBJECT
 public:
     MortarPanel(PanelHost& host, QWidget* parent);
@@ -35,6 +36,8 @@ public:
 
     // Opening: "Строительный раствор" on the start screen.
     void RadioButton4Click();
+
+    Estimate estimate() const override;  // mortar_estimate.cpp
 
 private:
     void ComboBox4Click();
@@ -56,6 +59,10 @@ private:
     PanelHost& host_;
     std::unique_ptr<Ui::MortarPanel> ui;
     State state_;
+    // The field typed into before the last press that wrote amounts, and
+    // whether those amounts still stand (no field has changed since).
+    int typedField_ = 0;
+    bool resultShown_ = false;
 };
 
 }  // namespace kladomer

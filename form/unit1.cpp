@@ -23,6 +23,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // The restored bounds; the window opens maximised over them.
     move(190, 108);
     wireShell();
+    createEstimateActions();
     FormCreate();
 }
 
@@ -47,6 +48,7 @@ P& TForm1::panel(P*& slot) {
         slot = new P(*this, ui->centralwidget);
         placePanel(slot, frameGeometry().width(), frameGeometry().height());
         slot->stackUnder(ui->Panel5);
+        attachEstimate(*slot);
     }
     return *slot;
 }

@@ -23,6 +23,8 @@ class MortarPanel;
 class BrickworkPanel;
 class FoundationPanel;
 class LumberPanel;
+class EstimateActions;
+class EstimateSource;
 
 class TForm1 : public QMainWindow, private PanelHost {
     Q_OBJECT
@@ -57,11 +59,23 @@ private:
     QList<QWidget*> calculatorPanels() const;
     void placePanel(QWidget* panel, int width, int height);
 
+    // The estimate of the calculator on the screen (window_estimate.cpp).
+    void createEstimateActions();
+    void attachEstimate(QWidget& panel);
+    const EstimateSource* currentCalculator() const;
+    void showEstimateList();
+    void closeEstimateList();
+
     std::unique_ptr<Ui::TForm1> ui;
     MortarPanel* mortar_ = nullptr;
     BrickworkPanel* brickwork_ = nullptr;
     FoundationPanel* foundation_ = nullptr;
     LumberPanel* lumber_ = nullptr;
+    EstimateActions* estimateActions_ = nullptr;
+    // The list's screen, made when first opened, and the panel it was opened
+    // from (none: the start screen).
+    QWidget* estimateList_ = nullptr;
+    QWidget* listOpenedFrom_ = nullptr;
     bool firstFramePainted_ = false;
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmark need, only those missing.
 # qt6-translations-l10n gives Qt's own texts in Russian; desktop-file-utils and
-# appstream validate the menu entry and the metainfo in the package test.
+# appstream validate the menu entry and the metainfo in the package test;
+# poppler-utils reads a written PDF back as text in the estimate tests.
 set -euo pipefail
 
 packages=(
@@ -13,5 +14,6 @@ packages=(
     openbox
     qt6-translations-l10n
     desktop-file-utils appstream
+    poppler-utils
 )
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"
