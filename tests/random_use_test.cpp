@@ -46,6 +46,8 @@ const QStringList kTexts = {
 const QStringList kFaultTexts = {QStringLiteral("Floating point division by zero."),
                                  QStringLiteral("Invalid floating point operation."),
                                  QStringLiteral("Floating point overflow.")};
+// The one question the window asks: before the estimate list is cleared.
+const QString kClearListQuestion = QStringLiteral("Удалить из сметы все расчеты?");
 
 const char* const kPanels[] = {"Panel1", "Panel2", "Panel3", "Panel4"};
 
@@ -220,10 +222,12 @@ private:
             &form_, [&answered] { answered = true; }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         ASSERT_TRUE(answered) << context.toStdString();
-        // Exactly one screen: the start screen, one calculator panel or the map.
+        // Exactly one screen: the start screen, one calculator panel, the map
+        // or the estimate list.
         const bool start = shown("Memo1");
         int screens = 0;
-        for (const char* screen : {"Memo1", "Panel1", "Panel2", "Panel3", "Panel4", "Image2"}) {
+        for (const char* screen :
+             {"Memo1", "Panel1", "Panel2", "Panel3", "Panel4", "Image2", "estimateListScreen"}) {
             if (!shown(screen)) continue;
             ++screens;
             screensSeen_.insert(QString::fromLatin1(screen));
@@ -236,8 +240,9 @@ private:
 
         for (const testing::SeenMessageBox& box : catcher_.seen()) {
             ASSERT_EQ(box.title, QStringLiteral("Кладомер")) << context.toStdString();
-            ASSERT_TRUE(kFaultTexts.contains(box.text)) << box.text.toStdString() << "\n"
-                                                        << context.toStdString();
+            ASSERT_TRUE(kFaultTexts.contains(box.text) || box.text == kClearListQuestion)
+                << box.text.toStdString() << "\n"
+                << context.toStdString();
         }
 
         // Every text the program wrote: no NaN, no infinity, no exponent.
@@ -306,6 +311,8 @@ private:
     int figuresWritten_ = 0;
     QSet<QString> screensSeen_;
     testing::MessageBoxCatcher catcher_;
+    // The print preview and the file dialog are opened and cancelled.
+    testing::DialogHandler dialogs_{[](QWidget* dialog) { dialog->close(); }};
     std::deque<QString> log_;
     QHash<QObject*, QString> typed_;
     QHash<QObject*, QString> before_;
@@ -328,7 +335,7 @@ TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
                                                 << use.lastActions().toStdString();
     // The walk went everywhere and did things, so the checks above had work.
     EXPECT_GE(use.performed(), kActions * 9 / 10);
-    EXPECT_EQ(use.screensSeen().size(), 6)
+    EXPECT_EQ(use.screensSeen().size(), 7)
         << QStringList(use.screensSeen().values()).join(u' ').toStdString();
     EXPECT_GT(use.figuresWritten(), 50);
     std::printf("seed %u: %d actions, %d texts written by the window, %d fault boxes\n", seed,
