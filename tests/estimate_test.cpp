@@ -18,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -312,7 +313,8 @@ TEST_P(EstimateCopy, PdfSavedThroughTheFileDialogHoldsEveryLineInTheProgramsFont
         click(button(*row.calculator, "saveEstimatePdf"));
     }
     EXPECT_TRUE(asked);
-    EXPECT_TRUE(QFileInfo::exists(file + s(".pdf"))) << QDir(folder.path()).entryList().join(s(",")).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file + s(".pdf")))
+        << QDir(folder.path()).entryList().join(s(",")).toStdString();
     const QString text = pdfText(file + s(".pdf"));
     for (const QString& line : expected(row.text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
@@ -562,6 +564,73 @@ INSTANTIATE_TEST_SUITE_P(
                  "Число вышло за пределы расчета. Проверьте, не введено ли слишком большое "
                  "значение."}),
     testing::kRowName);
+
+// ---- tooltips say each field's unit and what "клетка" is --------------------------
+
+struct FieldUnit {
+    const Calculator* calculator;
+    const char* field;
+    const char* unit;
+};
+
+constexpr FieldUnit kFieldUnits[] = {
+    {&kMortar, "Edit1", "кг"},
+    {&kMortar, "Edit2", "л"},
+    {&kMortar, "Edit3", "л"},
+    {&kMortar, "Edit4", "л"},
+    {&kBrickwork, "Edit5", "см"},
+    {&kBrickwork, "Edit6", "см"},
+    {&kBrickwork, "Edit7", "см"},
+    {&kBrickwork, "Edit8", "см"},
+    {&kBrickwork, "LabeledEdit1", "шт"},
+    {&kBrickwork, "LabeledEdit2", "л"},
+    {&kBrickwork, "LabeledEdit3", "шт"},
+    {&kFoundation, "Edit9", "см"},
+    {&kFoundation, "Edit10", "см"},
+    {&kFoundation, "Edit11", "см"},
+    {&kFoundation, "Edit12", "см"},
+    {&kFoundation, "Edit13", "см"},
+    {&kFoundation, "LabeledEdit4", "см"},
+    {&kFoundation, "LabeledEdit5", "см"},
+    {&kLumber, "Edit14", "мм"},
+    {&kLumber, "Edit15", "мм"},
+    {&kLumber, "Edit16", "м"},
+    {&kLumber, "Edit17", "шт"},
+    {&kLumber, "Edit18", "шт"},
+    {&kLumber, "Edit19", "куб. м"},
+};
+
+TEST_F(EstimateTest, EveryFieldsTooltipGivesItsUnit) {
+    for (const Calculator& calculator : testing::kCalculators) {
+        openCalculator(calculator);
+        QSet<QString> inTable;
+        for (const FieldUnit& row : kFieldUnits) {
+            if (row.calculator->panel != calculator.panel) continue;
+            inTable << QString::fromLatin1(row.field);
+            const QString tip = find(row.field)->toolTip();
+            EXPECT_TRUE(tip.contains(s(row.unit) + u',') || tip.contains(s(row.unit) + u':'))
+                << row.field << " " << tip.toStdString();
+        }
+        // No field of the panel is left without its row.
+        QSet<QString> fields;
+        for (QLineEdit* field :
+             find(calculator.panel)->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            fields << field->objectName();
+        }
+        EXPECT_EQ(fields, inTable) << calculator.panel;
+        leaveCalculator(calculator);
+    }
+}
+
+TEST_F(EstimateTest, LotLinesAndBrickSizeTooltipsExplainKletka) {
+    openCalculator(kBrickwork);
+    for (const char* name : {"Label11", "Label12", "ComboBox2"}) {
+        const QString tip = find(name)->toolTip();
+        EXPECT_TRUE(tip.contains(s("клетк"), Qt::CaseInsensitive)) << name;
+        EXPECT_TRUE(tip.contains(s("1000 шт"))) << name;
+        EXPECT_TRUE(tip.contains(s("648 шт"))) << name;
+    }
+}
 
 // ---- the panels' own controls stay where they were ----------------------------
 
