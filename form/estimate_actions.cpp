@@ -124,6 +124,8 @@ void EstimateActions::addWindowButton(QWidget& startScreen, QWidget& corner) {
     corner_ = &corner;
     startScreen.installEventFilter(this);
     corner.installEventFilter(this);
+    // The start screen shows this one at once.
+    showList_->setIcon(estimateIcon(EstimateIcon::List));
     windowButton_ = new QToolButton(corner.parentWidget());
     windowButton_->setObjectName(QStringLiteral("estimateListWindowButton"));
     windowButton_->setDefaultAction(showList_);

@@ -406,6 +406,9 @@ TEST_F(EstimateTest, ShortcutsTakeNoKeyOfAFieldAndNoneTwiceOnOneScreen) {
 TEST_F(EstimateTest, ActionsWorkOnlyWhileACalculatorIsOnTheScreen) {
     QAction* copy = find<QAction>("copyEstimate");
     EXPECT_FALSE(copy->isEnabled());
+    // The start screen's own button of the list, with its picture.
+    EXPECT_TRUE(find("estimateListWindowButton")->isVisible());
+    EXPECT_FALSE(find<QToolButton>("estimateListWindowButton")->icon().isNull());
     openCalculator(kMortar);
     EXPECT_TRUE(copy->isEnabled());
     leaveCalculator(kMortar);
