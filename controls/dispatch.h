@@ -10,9 +10,6 @@ namespace kladomer {
 
 using Handler = std::function<void()>;
 
-// The caption of the window and of the fault report.
-QString applicationTitle();
-
 // What a Russian user should check after an arithmetic fault; the fault box
 // shows it under the fault's own text.
 QString faultHint(FloatFault::Kind kind);

@@ -12,13 +12,14 @@
 
 #include "controls/buttons.h"
 #include "controls/dispatch.h"
+#include "form/calculator_panel.h"
 #include "form/estimate.h"
 #include "form/estimate_document.h"
 #include "form/estimate_icons.h"
 #include "form/estimate_list.h"
 #include "form/estimate_list_screen.h"
-#include "form/estimate_source.h"
 #include "form/estimate_tool_strip.h"
+#include "identity.h"
 
 namespace kladomer {
 
@@ -179,34 +180,31 @@ void EstimateActions::updateEnabled() {
 }
 
 void EstimateActions::copyEstimate() {
-    const EstimateSource* calculator = window_.currentCalculator();
+    const CalculatorPanel* calculator = window_.currentCalculator();
     if (calculator == nullptr) return;
     QGuiApplication::clipboard()->setText(estimateText(calculator->estimate()));
 }
 
 void EstimateActions::printEstimate() {
-    const EstimateSource* calculator = window_.currentCalculator();
+    const CalculatorPanel* calculator = window_.currentCalculator();
     if (calculator == nullptr) return;
     const Estimate estimate = calculator->estimate();
     kladomer::printEstimate(window_.widget, estimateText(estimate), estimate.calculator);
 }
 
 void EstimateActions::saveEstimatePdf() {
-    const EstimateSource* calculator = window_.currentCalculator();
+    const CalculatorPanel* calculator = window_.currentCalculator();
     if (calculator == nullptr) return;
     const Estimate estimate = calculator->estimate();
     kladomer::saveEstimatePdf(window_.widget, estimateText(estimate), estimate.calculator);
 }
 
 void EstimateActions::addToEstimate() {
-    const EstimateSource* calculator = window_.currentCalculator();
+    const CalculatorPanel* calculator = window_.currentCalculator();
     if (calculator == nullptr) return;
     list_->add(calculator->estimate());
     // Tell where it went, next to the button that was pressed.
-    auto* panel = dynamic_cast<const QWidget*>(calculator);
-    auto* button = panel == nullptr
-                       ? nullptr
-                       : panel->findChild<QToolButton*>(QStringLiteral("addToEstimateButton"));
+    auto* button = calculator->findChild<QToolButton*>(QStringLiteral("addToEstimateButton"));
     if (button != nullptr) {
         QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
                            QStringLiteral("Добавлено в смету. Расчетов в смете: ") +

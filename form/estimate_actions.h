@@ -17,7 +17,7 @@ namespace kladomer {
 
 class EstimateList;
 class EstimateListScreen;
-class EstimateSource;
+class CalculatorPanel;
 
 class EstimateActions : public QObject {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     // screen (or none), and switch to the list's screen and back.
     struct Window {
         QWidget& widget;
-        std::function<const EstimateSource*()> currentCalculator;
+        std::function<const CalculatorPanel*()> currentCalculator;
         std::function<void()> openList;
         std::function<void()> closeList;
     };

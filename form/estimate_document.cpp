@@ -13,8 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "controls/dispatch.h"
 #include "form/look.h"
+#include "identity.h"
 
 namespace kladomer {
 

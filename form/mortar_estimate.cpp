@@ -11,35 +11,36 @@ namespace kladomer {
 namespace {
 
 struct Quantity {
+    MixPart part;
     const char* name;
     const char* unit;
 };
 
-// The quantity fields in their order: cement, sand, gravel, mix.
-constexpr Quantity kQuantities[] = {
-    {"Цемент", "кг"}, {"Песок", "л"}, {"Гравий", "л"}, {"Раствор", "л"}};
+constexpr Quantity kQuantities[] = {{MixPart::Cement, "Цемент", "кг"},
+                                    {MixPart::Sand, "Песок", "л"},
+                                    {MixPart::Gravel, "Гравий", "л"},
+                                    {MixPart::Mix, "Раствор", "л"}};
 
 }  // namespace
 
 Estimate MortarPanel::estimate() const {
     Estimate estimate{QStringLiteral("Строительный раствор"), {}, {}, {}, QDate::currentDate()};
-    estimate.inputs << choiceEntry(QStringLiteral("Марка раствора"), *ui->ComboBox4)
-                    << choiceEntry(QStringLiteral("Марка цемента"), *ui->ComboBox5);
-    for (int number = 1; number <= 4; ++number) {
-        const Edit& quantity = *field(number);
+    estimate.inputs << choiceEntry(QStringLiteral("Марка раствора"), *controls_.mix)
+                    << choiceEntry(QStringLiteral("Марка цемента"), *controls_.cement);
+    for (const Quantity& kind : kQuantities) {
+        const Edit& quantity = *amountField(kind.part);
         if (quantity.text().isEmpty()) continue;
-        const Quantity& kind = kQuantities[number - 1];
         const EstimateEntry entry =
             fieldEntry(QString::fromUtf8(kind.name), quantity, QString::fromUtf8(kind.unit));
         // Before a result every filled field is what the user typed; with one,
         // the field typed before the press is the input and the rest results.
-        if (!resultShown_ || number == typedField_) {
+        if (!resultShown_ || kind.part == typedPart_) {
             estimate.inputs << entry;
         } else {
             estimate.results << entry;
         }
     }
-    if (resultShown_) estimate.resultLines << ui->Label21->text();
+    if (resultShown_) estimate.resultLines << controls_.composition->text();
     return estimate;
 }
 

@@ -1,12 +1,8 @@
 // The window's side of the estimate: which calculator is on the screen, the
 // list's button on the start screen, and the switch to the list's screen and
 // back to the screen it was opened from.
-#include "form/brickwork_panel.h"
 #include "form/estimate_actions.h"
 #include "form/estimate_list_screen.h"
-#include "form/foundation_panel.h"
-#include "form/lumber_panel.h"
-#include "form/mortar_panel.h"
 #include "form/unit1.h"
 #include "ui_unit1.h"
 
@@ -14,18 +10,14 @@ namespace kladomer {
 
 void TForm1::createEstimateActions() {
     estimateActions_ =
-        new EstimateActions({*this, [this] { return currentCalculator(); },
+        new EstimateActions({*this, [this] { return shownCalculator(); },
                              [this] { showEstimateList(); }, [this] { closeEstimateList(); }});
     estimateActions_->addWindowButton(*ui->Memo1, *ui->SpeedButton1);
 }
 
-void TForm1::attachEstimate(QWidget& panel) { estimateActions_->attach(panel); }
-
-const EstimateSource* TForm1::currentCalculator() const {
-    for (const EstimateSource* calculator :
-         std::initializer_list<const EstimateSource*>{mortar_, brickwork_, foundation_, lumber_}) {
-        const auto* panel = dynamic_cast<const QWidget*>(calculator);
-        if (panel != nullptr && !panel->isHidden()) return calculator;
+CalculatorPanel* TForm1::shownCalculator() const {
+    for (const Calculator& calculator : calculators_) {
+        if (calculator.panel != nullptr && !calculator.panel->isHidden()) return calculator.panel;
     }
     return nullptr;
 }
@@ -38,14 +30,11 @@ void TForm1::showEstimateList() {
         placePanel(estimateList_, frameGeometry().width(), frameGeometry().height());
         estimateList_->stackUnder(ui->Panel5);
     }
-    listOpenedFrom_ = nullptr;
-    for (QWidget* panel : calculatorPanels()) {
-        if (!panel->isHidden()) listOpenedFrom_ = panel;
-    }
+    listOpenedFrom_ = shownCalculator();
     if (listOpenedFrom_ != nullptr) {
         listOpenedFrom_->hide();
     } else {
-        Vybor();
+        hideStartScreen();
     }
     estimateList_->show();
 }
@@ -55,7 +44,7 @@ void TForm1::closeEstimateList() {
     if (listOpenedFrom_ != nullptr) {
         listOpenedFrom_->show();
     } else {
-        BitBtn2Click();
+        returnToStartScreen();
     }
 }
 

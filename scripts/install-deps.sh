@@ -13,7 +13,8 @@
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
 # bench    the start-up benchmark: its private X server and window manager.
-# `make fuzz` and `make pictures`/`make fonts` install their own tools.
+# `make fuzz`, `make format`/`make format-check` and `make pictures`/`make fonts`
+# install their own tools.
 set -euo pipefail
 
 run=(

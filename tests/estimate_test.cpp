@@ -28,21 +28,21 @@
 
 #include "controls/label.h"
 #include "form/brickwork_panel.h"
+#include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
 #include "form/lumber_panel.h"
 #include "form/mortar_panel.h"
-#include "form/panel_host.h"
 #include "tests/gui_test_main.h"
 #include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
 
-using testing::Calculator;
-using testing::kBrickwork;
-using testing::kFoundation;
-using testing::kLumber;
-using testing::kMortar;
+using test::Calculator;
+using test::kBrickwork;
+using test::kFoundation;
+using test::kLumber;
+using test::kMortar;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -51,14 +51,14 @@ QString expected(const char* text) {
     return s(text).replace(s("{date}"), QDate::currentDate().toString(s("dd.MM.yyyy")));
 }
 
-class EstimateTest : public testing::WindowTest {
+class EstimateTest : public test::WindowTest {
 public:
     QString clipboard() { return QGuiApplication::clipboard()->text(); }
     void typeInto(const char* field, const char* text) { type(find(field), text); }
     // The panel's own button of an action.
     QToolButton* button(const Calculator& calculator, const char* action) {
-        return testing::find<QToolButton>(*find(calculator.panel),
-                                          (std::string(action) + "Button").c_str());
+        return test::find<QToolButton>(*find(calculator.panel),
+                                       (std::string(action) + "Button").c_str());
     }
 };
 
@@ -262,7 +262,7 @@ const CopyRow kCopyRows[] = {CopyRow{"MortarConcreteFromCement", &kMortar, morta
 Все расчеты выполнены по упрощенной схеме и носят справочный характер.
 )"}};
 
-INSTANTIATE_TEST_SUITE_P(Panels, EstimateCopy, ::testing::ValuesIn(kCopyRows), testing::kRowName);
+INSTANTIATE_TEST_SUITE_P(Panels, EstimateCopy, ::testing::ValuesIn(kCopyRows), test::kRowName);
 
 // The text of a PDF as pdftotext reads it, every run of blanks and line ends
 // made one blank, so that a line the page wrapped still reads as one.
@@ -278,8 +278,8 @@ QString pdfText(const QString& file, const char* tool = "pdftotext") {
 }
 
 // Answers the save dialog with the file name.
-testing::DialogHandler saveAs(const QString& file, bool& asked) {
-    return testing::DialogHandler([&asked, file](QWidget* dialog) {
+test::DialogHandler saveAs(const QString& file, bool& asked) {
+    return test::DialogHandler([&asked, file](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         if (files == nullptr) {
             ADD_FAILURE() << "not a file dialog: " << dialog->metaObject()->className();
@@ -309,7 +309,7 @@ TEST_P(EstimateCopy, PdfSavedThroughTheFileDialogHoldsEveryLineInTheProgramsFont
     const QString file = folder.filePath(s("расчет"));
     bool asked = false;
     {
-        const testing::DialogHandler answer = saveAs(file, asked);
+        const test::DialogHandler answer = saveAs(file, asked);
         click(button(*row.calculator, "saveEstimatePdf"));
     }
     EXPECT_TRUE(asked);
@@ -339,7 +339,7 @@ TEST_F(EstimateTest, ShortcutCopiesTheEstimateAndCtrlCInAFieldStillCopiesTheFiel
 }
 
 TEST_F(EstimateTest, ContextMenuOnThePanelBackgroundOffersTheActions) {
-    for (const Calculator& calculator : testing::kCalculators) {
+    for (const Calculator& calculator : test::kCalculators) {
         openCalculator(calculator);
         QWidget* panel = find(calculator.panel);
         const QPoint background(300, panel->height() - 8);
@@ -393,7 +393,7 @@ TEST_F(EstimateTest, ShortcutsTakeNoKeyOfAFieldAndNoneTwiceOnOneScreen) {
         EXPECT_FALSE(keys.isEmpty()) << screen;
     };
     expectDistinctKeys("start screen");
-    for (const Calculator& calculator : testing::kCalculators) {
+    for (const Calculator& calculator : test::kCalculators) {
         openCalculator(calculator);
         click(button(calculator, "addToEstimate"));
         expectDistinctKeys(calculator.panel);
@@ -431,7 +431,7 @@ TEST_F(EstimateTest, PrintShowsThePagesInThePrintPreview) {
     int pages = 0;
     bool previewed = false;
     {
-        const testing::DialogHandler answer([&](QWidget* dialog) {
+        const test::DialogHandler answer([&](QWidget* dialog) {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
             if (preview == nullptr) {
                 ADD_FAILURE() << "not a print preview: " << dialog->metaObject()->className();
@@ -471,11 +471,11 @@ TEST_F(EstimateTest, ListGathersTwoCalculatorsAndLosesTheRemovedOne) {
     EXPECT_TRUE(items->item(0)->text().startsWith(s("1. Строительный раствор\n")));
     // The lumber estimate is chosen with the mouse and removed.
     click(items->viewport(), items->visualItemRect(items->item(1)).center());
-    click(testing::find(*screen, "removeEstimateItemButton"));
+    click(test::find(*screen, "removeEstimateItemButton"));
     ASSERT_EQ(items->count(), 2);
     EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Кирпичная кладка\n")));
 
-    click(testing::find(*screen, "copyEstimateListButton"));
+    click(test::find(*screen, "copyEstimateListButton"));
     const QString mortar = expected(kCopyRows[0].text);
     const QString bricks = expected(kCopyRows[2].text);
     const auto body = [](const QString& text) {
@@ -490,7 +490,7 @@ TEST_F(EstimateTest, ListGathersTwoCalculatorsAndLosesTheRemovedOne) {
                                  "характер.\n"));
 
     // "X" goes back to the panel the list was opened from, as it was.
-    click(testing::find(*screen, "estimateListClose"));
+    click(test::find(*screen, "estimateListClose"));
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(find("Panel3")->isVisible());
     EXPECT_TRUE(find("Label11")->isVisible());
@@ -509,14 +509,14 @@ TEST_F(EstimateTest, ListOpensFromTheStartScreenInThePanelsPlaceAndIsCleared) {
     EXPECT_EQ(screen->geometry(), find("Panel4")->geometry());
     EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 1);
     {
-        const testing::MessageBoxCatcher confirm;
+        const test::MessageBoxCatcher confirm;
         QTest::keyClick(&form, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_EQ(confirm.seen().size(), 1);
     }
     EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 0);
     EXPECT_TRUE(find("estimateListEmpty")->isVisible());
     EXPECT_FALSE(find<QAction>("copyEstimateList")->isEnabled());
-    click(testing::find(*screen, "estimateListClose"));
+    click(test::find(*screen, "estimateListClose"));
     EXPECT_TRUE(find("Memo1")->isVisible());
     EXPECT_TRUE(find("estimateListWindowButton")->isVisible());
 }
@@ -537,7 +537,7 @@ class FaultHints : public EstimateTest, public ::testing::WithParamInterface<Fau
 TEST_P(FaultHints, FaultBoxKeepsItsTextAndAddsWhatToCheck) {
     const FaultRow& row = GetParam();
     openCalculator(kLumber);
-    const testing::MessageBoxCatcher faults;
+    const test::MessageBoxCatcher faults;
     lumber(*this, row.lumber);
     ASSERT_EQ(faults.seen().size(), 1);
     EXPECT_EQ(faults.seen()[0].text, s(row.text));
@@ -566,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Floating point overflow.",
                  "Число вышло за пределы расчета. Проверьте, не введено ли слишком большое "
                  "значение."}),
-    testing::kRowName);
+    test::kRowName);
 
 // ---- tooltips say each field's unit and what "клетка" is --------------------------
 
@@ -604,7 +604,7 @@ constexpr FieldUnit kFieldUnits[] = {
 };
 
 TEST_F(EstimateTest, EveryFieldsTooltipGivesItsUnit) {
-    for (const Calculator& calculator : testing::kCalculators) {
+    for (const Calculator& calculator : test::kCalculators) {
         openCalculator(calculator);
         QSet<QString> inTable;
         for (const FieldUnit& row : kFieldUnits) {
@@ -639,23 +639,27 @@ TEST_F(EstimateTest, LotLinesAndBrickSizeTooltipsExplainKletka) {
 
 class NoHost : public PanelHost {
 public:
-    void Vybor() override {}
-    void BitBtn2Click() override {}
-    void BitBtn12Click() override {}
+    void hideStartScreen() override {}
+    void returnToStartScreen() override {}
+    void showRegionMap(CalculatorPanel&) override {}
 };
 
 // A panel as it is built on its own, without anything the window adds.
 std::unique_ptr<QWidget> barePanel(const Calculator& calculator, PanelHost& host) {
     const std::string name = calculator.name;
-    if (name == "mortar") return std::make_unique<MortarPanel>(host, nullptr);
-    if (name == "brickwork") return std::make_unique<BrickworkPanel>(host, nullptr);
-    if (name == "foundation") return std::make_unique<FoundationPanel>(host, nullptr);
-    return std::make_unique<LumberPanel>(host, nullptr);
+    if (name == "mortar") return std::unique_ptr<QWidget>(createPanel<MortarPanel>(host, nullptr));
+    if (name == "brickwork") {
+        return std::unique_ptr<QWidget>(createPanel<BrickworkPanel>(host, nullptr));
+    }
+    if (name == "foundation") {
+        return std::unique_ptr<QWidget>(createPanel<FoundationPanel>(host, nullptr));
+    }
+    return std::unique_ptr<QWidget>(createPanel<LumberPanel>(host, nullptr));
 }
 
 TEST_F(EstimateTest, NoControlOfAPanelMovedAndTheNewButtonsCoverNothing) {
     NoHost host;
-    for (const Calculator& calculator : testing::kCalculators) {
+    for (const Calculator& calculator : test::kCalculators) {
         openCalculator(calculator);
         QWidget* panel = find(calculator.panel);
         const std::unique_ptr<QWidget> bare = barePanel(calculator, host);

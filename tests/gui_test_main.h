@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace kladomer::testing {
+namespace kladomer::test {
 
 struct SeenMessageBox {
     QString title;
@@ -41,4 +41,4 @@ public:
     DialogHandler& operator=(const DialogHandler&) = delete;
 };
 
-}  // namespace kladomer::testing
+}  // namespace kladomer::test
