@@ -5,40 +5,38 @@
 #pragma once
 
 #include <QList>
+#include <memory>
 
 #include "controls/panel.h"
 
 class QAction;
-class QLabel;
-class QListWidget;
 
 namespace kladomer {
 
+namespace Ui {
+class EstimateListScreen;
+}
 class BitBtn;
 class EstimateList;
 
 class EstimateListScreen : public Panel {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 604;
-    static constexpr int kHeight = 628;
-
     // `actions` make up the button row and the context menu; `remove` also
     // answers the Delete key in the list.
     EstimateListScreen(const EstimateList& list, const QList<QAction*>& actions, QAction& remove,
                        QWidget* parent);
+    ~EstimateListScreen() override;
 
     // The chosen item, or -1.
     int currentItem() const;
-    BitBtn& closeButton() const { return *close_; }
+    BitBtn& closeButton() const;
 
 private:
     void refresh();
 
     const EstimateList& list_;
-    QListWidget* items_;
-    QLabel* empty_;
-    BitBtn* close_;
+    std::unique_ptr<Ui::EstimateListScreen> ui;
 };
 
 }  // namespace kladomer
