@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/press_arithmetic.h"
+
 extern char** environ;
 
 namespace {
@@ -48,6 +50,7 @@ struct Options {
     std::string probe = KLADOMER_BENCH_PROBE;
     double budget = 1.3;
     double openBudgetMs = 16.0;
+    double pressBudgetMs = 0.1;
     bool check = false;
     bool verbose = false;
 };
@@ -400,7 +403,7 @@ void usage() {
         "  --product PATH    the program measured (default: the built kladomer)\n"
         "  --reference PATH  the program compared with (default: the built minimal_window)\n"
         "  --probe PATH      the preloaded frame probe\n"
-        "  --check           exit with 1 when a ratio or an opening is over its budget\n"
+        "  --check           exit with 1 when a ratio, an opening or a press is over its budget\n"
         "  --verbose         print every run and the programs' messages\n");
 }
 
@@ -466,6 +469,7 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Options options = parse(argc, argv);
+    const bool pressOk = kladomer::bench::reportPressArithmetic(options.pressBudgetMs);
     for (const auto* path : {&options.product, &options.reference, &options.probe}) {
         if (::access(path->c_str(), R_OK) != 0) {
             fail(errnoText(path->c_str()));
@@ -591,5 +595,5 @@ int main(int argc, char** argv) {
     }
     std::printf("budget %.0f ms (one frame at 60 Hz): openings %s\n", options.openBudgetMs,
                 openOk ? "within" : "OVER");
-    return options.check && !(frameOk && peakOk && openOk) ? 1 : 0;
+    return options.check && !(frameOk && peakOk && openOk && pressOk) ? 1 : 0;
 }

@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "numbers/numbers.h"
-
 namespace kladomer::test {
 namespace {
 
@@ -58,7 +56,6 @@ const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    kladomer::setExtendedPrecision();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;
