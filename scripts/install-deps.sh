@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-private-dev libgl-dev
     libgtest-dev
     xvfb xauth x11-utils xdotool imagemagick
-    fonts-dejavu-core
+    fonts-dejavu-core libfontconfig-dev
     openbox
     qt6-translations-l10n
     desktop-file-utils appstream

@@ -7,14 +7,17 @@
 #include <memory>
 
 #include "controls/dispatch.h"
+#include "form/look.h"
+#include "numbers/numbers.h"
+#include "startup/font_configuration.h"
 
 namespace kladomer {
 
 namespace {
 
 // The sizes a window's own icon is drawn at (title bar, task bar, switcher).
-// Launchers take the large ones from the icon theme, and every size here is
-// decoded at start-up.
+// Launchers take the large ones from the icon theme; every size here is
+// decoded when it is set, after the first frame.
 QIcon programIcon() {
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64}) {
@@ -37,13 +40,26 @@ void loadQtTranslations() {
 
 }  // namespace
 
+void prepareProcess() {
+    setExtendedPrecision();
+    useOwnFontConfiguration();
+}
+
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("kladomer"));
     QApplication::setApplicationDisplayName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(KLADOMER_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KLADOMER_APP_ID));
-    QApplication::setWindowIcon(programIcon());
-    loadQtTranslations();
+}
+
+void finishStartup() {
+    static const bool finished = [] {
+        QApplication::setWindowIcon(programIcon());
+        loadQtTranslations();
+        preparePanelFonts();
+        return true;
+    }();
+    (void)finished;
 }
 
 }  // namespace kladomer

@@ -22,7 +22,6 @@
 #include <cstring>
 
 #include "form/unit1.h"
-#include "numbers/numbers.h"
 #include "startup/startup.h"
 
 namespace kladomer {
@@ -45,7 +44,8 @@ protected:
             exposed_ = true;
         } else if (!painted_ && exposed_ && event->type() == QEvent::Paint) {
             painted_ = true;
-            QMetaObject::invokeMethod(this, [this] { save(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { save(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -64,7 +64,7 @@ private:
 
 // The program's start-up as main() does it, with the first frame saved to `file`.
 int startAndSaveFirstFrame(int argc, char** argv, const QString& file) {
-    setExtendedPrecision();
+    prepareProcess();
     QApplication app(argc, argv);
     prepareApplication();
     TForm1 form;
@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstFrameTest,
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
-        if (std::strncmp(argument, kladomer::kChildOption, std::strlen(kladomer::kChildOption)) == 0) {
+        if (std::strncmp(argument, kladomer::kChildOption, std::strlen(kladomer::kChildOption)) ==
+            0) {
             return kladomer::startAndSaveFirstFrame(
                 argc, argv, QString::fromLocal8Bit(argument + std::strlen(kladomer::kChildOption)));
         }

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "numbers/numbers.h"
+#include "startup/startup.h"
 
 namespace kladomer::testing {
 namespace {
@@ -46,7 +46,7 @@ const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    kladomer::setExtendedPrecision();
+    kladomer::prepareProcess();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;
