@@ -50,12 +50,15 @@ void prepareApplication() {
     QApplication::setApplicationDisplayName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(KLADOMER_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KLADOMER_APP_ID));
+    // Installed before any window exists: the catalogue is only mapped into
+    // memory, while a translator installed later makes every widget take the
+    // language change and the whole window repaint.
+    loadQtTranslations();
 }
 
 void finishStartup() {
     static const bool finished = [] {
         QApplication::setWindowIcon(programIcon());
-        loadQtTranslations();
         preparePanelFonts();
         return true;
     }();

@@ -124,7 +124,6 @@ TEST(StartupTest, QtsOwnTextsAreRussianWhateverTheLocale) {
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareApplication();
-    finishStartup();
 
     QWidget window;
     QLineEdit field(&window);
