@@ -6,12 +6,20 @@ FUZZ_SECONDS ?= 60
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test sanitize fuzz bench pictures fonts format clean install package
+.PHONY: all deps build run run-check test sanitize fuzz bench pictures fonts format clean install package
 
 all: build
 
+# What each command installs: `make run` only what building and running need; the
+# others add their own (scripts/install-deps.sh lists them). A target's value also
+# holds for the `build` it depends on.
+DEPS = run
+test sanitize: DEPS = test
+package: DEPS = package
+bench: DEPS = bench
+
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLADOMER_WERROR=ON
@@ -19,6 +27,12 @@ build: deps
 
 run: build
 	$(BUILD_DIR)/kladomer
+
+# Builds as `make run` does, then starts the program without a display, waits for its
+# first frame, opens a calculator and checks that its panel is drawn; the program then
+# quits on its own. The proof that `make run` works on a machine without a desktop.
+run-check: build
+	scripts/run-check.sh $(BUILD_DIR)
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
