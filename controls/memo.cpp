@@ -43,7 +43,7 @@ void Memo::replaceFirstLine(const QString& text) {
 void Memo::appendLine(const QString& text) {
     takeWaitingText();
     if (document()->isEmpty()) {
-        setPlainText(text);
+        QPlainTextEdit::setPlainText(text);
     } else {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
