@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run run-check test sanitize fuzz bench pictures fonts format clean install package
+.PHONY: all deps build run run-check test sanitize fuzz bench pictures fonts format format-check clean install package
 
 all: build
 
@@ -78,8 +78,16 @@ pictures:
 fonts:
 	assets/tools/make_fonts.sh
 
+CXX_SOURCES = find app calc controls form numbers startup tests bench fuzz -name '*.cpp' -o -name '*.h'
+
 format:
-	find app calc controls form numbers startup tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@scripts/install-packages.sh clang-format
+	$(CXX_SOURCES) | xargs clang-format -i
+
+# Fails on any C++ source that .clang-format would lay out otherwise.
+format-check:
+	@scripts/install-packages.sh clang-format
+	$(CXX_SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) build-release

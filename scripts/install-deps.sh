@@ -14,7 +14,8 @@
 #          cpack, and the package check's validators.
 # bench    the start-up benchmark: its private X server and window manager, and
 #          valgrind, whose callgrind counts the instructions to the first frame.
-# `make fuzz` and `make pictures`/`make fonts` install their own tools.
+# `make fuzz`, `make format`/`make format-check` and `make pictures`/`make fonts`
+# install their own tools.
 set -euo pipefail
 
 run=(

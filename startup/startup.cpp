@@ -6,8 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "controls/dispatch.h"
 #include "form/look.h"
+#include "identity.h"
 #include "numbers/numbers.h"
 #include "startup/font_configuration.h"
 
@@ -48,8 +48,8 @@ void prepareProcess() {
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("kladomer"));
     QApplication::setApplicationDisplayName(applicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral(KLADOMER_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(KLADOMER_APP_ID));
+    QApplication::setApplicationVersion(applicationVersion());
+    QGuiApplication::setDesktopFileName(applicationId());
     // Installed before any window exists: the catalogue is only mapped into
     // memory, while a translator installed later makes every widget take the
     // language change and the whole window repaint.

@@ -8,7 +8,7 @@
 
 #include "startup/startup.h"
 
-namespace kladomer::testing {
+namespace kladomer::test {
 namespace {
 
 QList<SeenMessageBox> seenBoxes;
@@ -42,7 +42,7 @@ MessageBoxCatcher::~MessageBoxCatcher() { --catchers; }
 
 const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes; }
 
-}  // namespace kladomer::testing
+}  // namespace kladomer::test
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, &kladomer::testing::closeModalDialogs);
+    QObject::connect(&watchdog, &QTimer::timeout, &kladomer::test::closeModalDialogs);
     watchdog.start(20);
     return RUN_ALL_TESTS();
 }
