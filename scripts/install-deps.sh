@@ -9,7 +9,8 @@
 # test     the whole test suite, `make sanitize` included: the virtual X server, the
 #          window manager and the X tools of the window test; the package test's
 #          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
-#          (desktop-file-utils, appstream).
+#          (desktop-file-utils, appstream); poppler-utils reads a written PDF
+#          back as text in the estimate tests.
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
 # bench    the start-up benchmark: its private X server and window manager, and
@@ -32,7 +33,8 @@ packages=()
 for target in "${@:-run}"; do
     case $target in
         run) packages+=("${run[@]}") ;;
-        test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}") ;;
+        test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
+                       poppler-utils) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench)" >&2; exit 2 ;;
