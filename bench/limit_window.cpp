@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "controls/picture_painting.h"
+#include "form/estimate_icons.h"
 #include "form/look.h"
 #include "startup/font_configuration.h"
 
@@ -57,8 +58,11 @@ protected:
         const QRect picture(half(w, -539), half(h, -342), 1072, 680);
         kladomer::paintPictureFile(painter, QStringLiteral(":/background.jpg"), picture,
                                    event->region(), std::exchange(firstPaint_, false));
-        painter.drawPixmap(picture.right() - 26 + 1 + 3, picture.top() + 3,
-                           QPixmap(QStringLiteral(":/info.png")));
+        // The about glyph in the picture's top right corner, the estimate list's button left of it.
+        const int corner = picture.right() + 1 - 26;
+        painter.drawPixmap(corner + 3, picture.top() + 3, QPixmap(QStringLiteral(":/info.png")));
+        painter.drawPixmap(corner - 2 - 26 + 3, picture.top() + 3,
+                           kladomer::estimateIcon(kladomer::EstimateIcon::List).pixmap(20, 20));
 
         painter.setFont(makeFont("Liberation Sans", 40, true, true));
         painter.setPen(QColor(128, 0, 0));
