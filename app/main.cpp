@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = kladomer::answerCommandLine(argc, argv)) {
         return *answered;
     }
+    kladomer::prepareProcess();
     QApplication app(argc, argv);
     kladomer::prepareApplication();
     kladomer::TForm1 form;

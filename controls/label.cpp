@@ -1,9 +1,12 @@
 #include "controls/label.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "controls/accessible_roles.h"
 #include "controls/announcement.h"
+#include "controls/picture_painting.h"
 
 namespace kladomer {
 
@@ -50,20 +53,31 @@ Picture::Picture(QWidget* parent) : Clickable<QLabel>(parent) {
 
 void Picture::setPictureFile(const QString& file) {
     file_ = file;
-    picture_ = QPixmap();
     update();
 }
 
-const QPixmap& Picture::picture() {
-    if (picture_.isNull() && !file_.isEmpty()) picture_.load(file_);
-    return picture_;
+// Showing, moving or resizing a widget marks all of it for repainting, so the
+// next paint redraws everything there, also what lies over the picture.
+void Picture::showEvent(QShowEvent* event) {
+    repaintedWhole_ = true;
+    Clickable<QLabel>::showEvent(event);
 }
 
-void Picture::paintEvent(QPaintEvent* /*event*/) {
+void Picture::moveEvent(QMoveEvent* event) {
+    repaintedWhole_ = true;
+    Clickable<QLabel>::moveEvent(event);
+}
+
+void Picture::resizeEvent(QResizeEvent* event) {
+    repaintedWhole_ = true;
+    Clickable<QLabel>::resizeEvent(event);
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
+    const bool whole = std::exchange(repaintedWhole_, false);
+    if (file_.isEmpty()) return;
     QPainter painter(this);
-    const QPixmap& shown = picture();
-    if (shown.size() != size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), shown);
+    rowsDecoded_ += paintPictureFile(painter, file_, rect(), event->region(), whole);
 }
 
 }  // namespace kladomer

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "startup/startup.h"
+
 namespace kladomer::test {
 namespace {
 
@@ -56,6 +58,7 @@ const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    kladomer::prepareProcess();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;
