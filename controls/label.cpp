@@ -1,5 +1,6 @@
 #include "controls/label.h"
 
+#include <QFile>
 #include <QPainter>
 
 #include "controls/accessible_roles.h"
@@ -54,15 +55,30 @@ void Picture::setPictureFile(const QString& file) {
     update();
 }
 
+// On a screen of device pixel ratio above 1 the double-size drawing beside the
+// file (NAME@2x.EXT) is decoded instead, where there is one; a 1x screen never
+// looks for it. Moving to a screen of the other kind decodes the other one.
 const QPixmap& Picture::picture() {
-    if (picture_.isNull() && !file_.isEmpty()) picture_.load(file_);
+    const bool sharp = devicePixelRatioF() > 1.0;
+    if (file_.isEmpty() || (!picture_.isNull() && sharp == decodedSharp_)) return picture_;
+    picture_ = QPixmap();
+    const qsizetype dot = file_.lastIndexOf(QLatin1Char('.'));
+    const QString doubleSize = file_.left(dot) + QStringLiteral("@2x") + file_.mid(dot);
+    if (sharp && QFile::exists(doubleSize) && picture_.load(doubleSize)) {
+        picture_.setDevicePixelRatio(2.0);
+    } else {
+        picture_.load(file_);
+    }
+    decodedSharp_ = sharp;
     return picture_;
 }
 
 void Picture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QPixmap& shown = picture();
-    if (shown.size() != size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (shown.deviceIndependentSize() != QSizeF(size())) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     painter.drawPixmap(rect(), shown);
 }
 

@@ -39,7 +39,8 @@ private:
 
 // A picture file stretched to the control's size. The file is decoded the
 // first time the control is painted, so a picture that is never shown costs
-// nothing, and only the decoded picture is kept: no scaled copies.
+// nothing, and only the decoded picture is kept: no scaled copies. A screen of
+// device pixel ratio above 1 gets the file's double-size drawing, if it has one.
 class Picture : public Clickable<QLabel> {
     Q_OBJECT
 public:
@@ -57,6 +58,7 @@ protected:
 private:
     QString file_;
     QPixmap picture_;
+    bool decodedSharp_ = false;
 };
 
 }  // namespace kladomer

@@ -3,6 +3,8 @@
 
 #include <QPlainTextEdit>
 
+class QPainter;
+
 namespace kladomer {
 
 class Memo : public QPlainTextEdit {
@@ -17,6 +19,15 @@ public:
     void clearText() { clear(); }
     int lineCount() const;
     QString line(int index) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class FrameOverlay;
+    // Draws the memo's frame and fills the band between it and the text area.
+    void paintFrame(QPainter& painter);
+    QWidget* frameOverlay_ = nullptr;
 };
 
 }  // namespace kladomer

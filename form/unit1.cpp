@@ -20,9 +20,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     QIcon glyph = ui->SpeedButton1->icon();
     glyph.addFile(QStringLiteral(":/info@2x.png"));
     ui->SpeedButton1->setIcon(glyph);
+    scrollContentWhenSmaller();
     // The restored bounds; the window opens maximised over them.
-    move(190, 108);
+    placeRestoredBounds();
     wireShell();
+    wireKeyboard();
     FormCreate();
 }
 

@@ -30,7 +30,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The window's smallest outer size; FormResize enforces it.
+    // The window's smallest outer size where the screen has room for it;
+    // FormResize enforces it.
     static constexpr int kMinWidth = 1236;
     static constexpr int kMinHeight = 780;
 
@@ -50,6 +51,14 @@ private:
     void Image2Click();
     void wireShell();
     void setOuterSize(int width, int height);
+
+    // Small screens and compositors (screen_fit.cpp); the keyboard (keyboard.cpp).
+    static bool compositorSizesWindows();
+    void scrollContentWhenSmaller();
+    QSize minimumOuterSize() const;
+    void placeRestoredBounds();
+    void keepWithinAvailableArea();
+    void wireKeyboard();
 
     // The calculator panels, created on first use.
     template <class P>

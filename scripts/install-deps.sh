@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmark need, only those missing.
 # qt6-translations-l10n gives Qt's own texts in Russian; desktop-file-utils and
-# appstream validate the menu entry and the metainfo in the package test.
+# appstream validate the menu entry and the metainfo in the package test;
+# weston (headless) and qt6-wayland run the window under Wayland in the tests.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick
     fonts-dejavu-core
     openbox
+    weston qt6-wayland
     qt6-translations-l10n
     desktop-file-utils appstream
 )

@@ -3,7 +3,10 @@
 #
 #   assets/tools/make_pictures.sh [map] [background] [about] [glyph] [icon]
 #
-# With no arguments all five are made.  Debian packages that are missing are
+# With no arguments all five are made.  The background, the about picture and
+# the map come in two sizes each: the window's own and a double-size one
+# (NAME@2x.jpg) for screens of device pixel ratio above 1, drawn from the same
+# source at twice the resolution.  Debian packages that are missing are
 # installed with apt-get (through sudo when not root).  The same inputs give
 # byte-identical files: fixed seeds, fixed thread counts, and no metadata or
 # timestamps in the outputs.
@@ -57,7 +60,8 @@ if want map; then
     echo "make_pictures: $points not found, using the committed zone outlines" >&2
   fi
   echo "make_pictures: drawing the map" >&2
-  "$tools/make_map.sh" "$assets/region_map.jpg"
+  "$tools/make_map.sh" "$assets/region_map.jpg" 1
+  "$tools/make_map.sh" "$assets/region_map@2x.jpg" 2
 fi
 
 # ---------------------------------------------------------------- renders
@@ -69,11 +73,16 @@ if want background; then
   echo "make_pictures: rendering the background (Blender, Cycles on the CPU)" >&2
   render background "$work/background.png" 1.5 24
   jpeg "$work/background.png" "$assets/background.jpg" 1072x680
+  # Twice the frame, supersampled by the same factor as the window's size.
+  render background "$work/background@2x.png" 3 24
+  jpeg "$work/background@2x.png" "$assets/background@2x.jpg" 2144x1360
 fi
 if want about; then
   echo "make_pictures: rendering the about picture" >&2
   render about "$work/about.png" 3 32
   jpeg "$work/about.png" "$assets/about.jpg" 105x160
+  render about "$work/about@2x.png" 6 32
+  jpeg "$work/about@2x.png" "$assets/about@2x.jpg" 210x320
 fi
 
 # ---------------------------------------------------------------- glyph
