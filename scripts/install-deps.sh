@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the benchmark need, only those missing.
 # qt6-translations-l10n gives Qt's own texts in Russian; desktop-file-utils and
 # appstream validate the menu entry and the metainfo in the package test;
-# weston (headless) and qt6-wayland run the window under Wayland in the tests.
+# weston (headless) and qt6-wayland run the window under Wayland in the tests;
+# wmctrl restores the maximised window in the small-screen test.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
     libgtest-dev
     xvfb xauth x11-utils xdotool imagemagick
     fonts-dejavu-core
-    openbox
+    openbox wmctrl
     weston qt6-wayland
     qt6-translations-l10n
     desktop-file-utils appstream
