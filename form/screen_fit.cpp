@@ -1,9 +1,12 @@
 // The window on the screen it is given: screens smaller than the design size,
 // and window systems (Wayland) where the compositor alone places and sizes
 // windows. At or above the design size none of this changes a pixel.
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "form/unit1.h"
@@ -72,18 +75,42 @@ void TForm1::placeRestoredBounds() {
 
 // Keeps a window that is neither maximised nor full-screen inside the
 // screen's available area: on a small screen its frame would otherwise push
-// the caption buttons or the bottom edge off it.
+// the caption buttons or the bottom edge off it. The frame is asked of the
+// window system afresh, since a window manager may change it at any time.
 void TForm1::keepWithinAvailableArea() {
     if (compositorSizesWindows() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QScreen* shown = screen();
-    if (shown == nullptr) return;
+    if (shown == nullptr || windowHandle() == nullptr) return;
     const QRect available = shown->availableGeometry();
-    const QRect outer = frameGeometry();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QRect outer = geometry().marginsAdded(frame);
     if (available.contains(outer)) return;
-    const QRect fitted = fittedInto(outer, available);
-    if (fitted.size() != outer.size()) setOuterSize(fitted.width(), fitted.height());
-    move(fitted.topLeft());
+    setGeometry(fittedInto(outer, available).marginsRemoved(frame));
+}
+
+// Restored from maximised, a window keeps its client size while the window
+// manager puts a frame round it, so no resize comes; and the frame's size is
+// known only once the window manager has set it. A too large frame is caught
+// shortly after the change; a merely moved window is the user's to place.
+void TForm1::keepSizeWithinAvailableAreaLater() {
+    QTimer::singleShot(100, this, [this] {
+        const QScreen* shown = screen();
+        if (shown == nullptr || windowHandle() == nullptr) return;
+        const QSize available = shown->availableGeometry().size();
+        const QSize outer = geometry().marginsAdded(windowHandle()->frameMargins()).size();
+        if (outer.boundedTo(available) != outer) keepWithinAvailableArea();
+    });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) keepSizeWithinAvailableAreaLater();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    keepSizeWithinAvailableAreaLater();
 }
 
 }  // namespace kladomer

@@ -37,6 +37,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A restore or a new frame may change the outer size without a resize (screen_fit.cpp).
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -58,6 +61,7 @@ private:
     QSize minimumOuterSize() const;
     void placeRestoredBounds();
     void keepWithinAvailableArea();
+    void keepSizeWithinAvailableAreaLater();
     void wireKeyboard();
 
     // The calculator panels, created on first use.

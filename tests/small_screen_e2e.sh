@@ -65,7 +65,14 @@ frame() {
 
 expect_fits() {   # what
     local fx fy fw fh
-    read -r fx fy fw fh <<<"$(frame)"
+    kill -0 "$pid" 2>/dev/null || fail "$1: program exited"
+    # A window being reframed may not answer for a moment.
+    for _ in $(seq 1 20); do
+        read -r fx fy fw fh <<<"$(frame 2>/dev/null || true)"
+        [ -n "$fh" ] && break
+        sleep 0.1
+    done
+    [ -n "$fh" ] || fail "$1: no frame to measure"
     if [ "$fx" -lt 0 ] || [ "$fy" -lt 0 ] || [ $((fx + fw)) -gt $screen_width ] ||
         [ $((fy + fh)) -gt $screen_height ]; then
         fail "$1: frame ${fw} x ${fh} at ${fx},${fy} leaves the ${screen_width} x ${screen_height} screen"
