@@ -6,12 +6,20 @@ FUZZ_SECONDS ?= 60
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test sanitize fuzz bench pictures fonts format clean install package
+.PHONY: all deps build run run-check test sanitize fuzz bench pictures fonts format format-check clean install package
 
 all: build
 
+# What each command installs: `make run` only what building and running need; the
+# others add their own (scripts/install-deps.sh lists them). A target's value also
+# holds for the `build` it depends on.
+DEPS = run
+test sanitize: DEPS = test
+package: DEPS = package
+bench: DEPS = bench
+
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLADOMER_WERROR=ON
@@ -19,6 +27,12 @@ build: deps
 
 run: build
 	$(BUILD_DIR)/kladomer
+
+# Builds as `make run` does, then starts the program without a display, waits for its
+# first frame, opens a calculator and checks that its panel is drawn; the program then
+# quits on its own. The proof that `make run` works on a machine without a desktop.
+run-check: build
+	scripts/run-check.sh $(BUILD_DIR)
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -64,8 +78,16 @@ pictures:
 fonts:
 	assets/tools/make_fonts.sh
 
+CXX_SOURCES = find app calc controls form numbers startup tests bench fuzz -name '*.cpp' -o -name '*.h'
+
 format:
-	find app calc controls form numbers startup tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@scripts/install-packages.sh clang-format
+	$(CXX_SOURCES) | xargs clang-format -i
+
+# Fails on any C++ source that .clang-format would lay out otherwise.
+format-check:
+	@scripts/install-packages.sh clang-format
+	$(CXX_SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) build-release

@@ -21,9 +21,10 @@ inline constexpr int kFirstConcreteMix = 2;
 
 constexpr bool isConcreteMix(int mixIndex) { return mixIndex >= kFirstConcreteMix; }
 
-// The four amounts, numbered as the panel numbers its quantity fields:
-// cement kg, sand l, gravel l, finished mix l.
-enum class MixPart { Cement = 1, Sand = 2, Gravel = 3, Mix = 4 };
+// The four amounts of a batch: cement kg, sand l, gravel l, finished mix l.
+enum class MixPart { Cement, Sand, Gravel, Mix };
+inline constexpr MixPart kMixParts[] = {MixPart::Cement, MixPart::Sand, MixPart::Gravel,
+                                        MixPart::Mix};
 
 // Litres of sand per litre of cement in masonry mortar: 4 for М400, 5 for М500.
 // Plaster mortar takes one more.

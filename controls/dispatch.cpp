@@ -4,11 +4,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "identity.h"
 #include "numbers/numbers.h"
 
 namespace kladomer {
-
-QString applicationTitle() { return QStringLiteral("Кладомер"); }
 
 void dispatch(const Handler& handler) {
     if (!handler) return;

@@ -1,15 +1,11 @@
 // The one entry point from a user event into the program's handlers.
 #pragma once
 
-#include <QString>
 #include <functional>
 
 namespace kladomer {
 
 using Handler = std::function<void()>;
-
-// The caption of the window and of the fault report.
-QString applicationTitle();
 
 // Runs the handler of a user event. An arithmetic fault ends the handler where
 // it happened; what it did before stays, the fault is reported in a message

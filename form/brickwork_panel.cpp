@@ -6,10 +6,13 @@
 #include <optional>
 
 #include "calc/brickwork.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/memo.h"
 #include "form/look.h"
 #include "form/panel_conventions.h"
-#include "form/panel_host.h"
 #include "ui_brickwork_panel.h"
 
 namespace kladomer {
@@ -30,132 +33,105 @@ constexpr int kWithFacing = 1;
 }  // namespace
 
 BrickworkPanel::BrickworkPanel(PanelHost& host, QWidget* parent)
-    : Panel(parent), host_(host), ui(std::make_unique<Ui::BrickworkPanel>()) {
-    ui->setupUi(this);
+    : CalculatorPanel(parent),
+      host_(host),
+      ui(setUpForm<Ui::BrickworkPanel>(this)),
+      controls_{ui->ComboBox1, ui->ComboBox2, ui->ComboBox3,    ui->Edit5,        ui->Edit6,
+                ui->Edit7,     ui->Edit8,     ui->LabeledEdit1, ui->LabeledEdit2, ui->LabeledEdit3,
+                ui->Label11,   ui->Label12,   ui->Memo2,        ui->BitBtn4,      ui->BitBtn5},
+      messageLine_(ui->Label20, MessageLine::WhenSilent::Hidden) {
     applyLook(this);
-    ui->BitBtn6->onClick = [this] { host_.BitBtn2Click(); };
-    ui->BitBtn7->onClick = [this] { RadioButton1Click(); };
-    ui->BitBtn4->onClick = [this] { BitBtn4Click(); };
-    ui->BitBtn5->onClick = [this] { BitBtn5Click(); };
+    ui->BitBtn6->onClick = [this] { host_.returnToStartScreen(); };
+    ui->BitBtn7->onClick = [this] { open(); };
+    ui->BitBtn4->onClick = [this] { addOpening(); };
+    ui->BitBtn5->onClick = [this] { calculate(); };
+    const Controls& c = controls_;
     // Enter in a wall field presses "Расчет" (ignored while it is disabled),
     // Enter in an opening field presses "+".
-    pressOnEnter({ui->Edit5, ui->Edit6}, ui->BitBtn5);
-    pressOnEnter({ui->Edit7, ui->Edit8}, ui->BitBtn4);
+    pressOnEnter({c.length, c.height}, c.calculate);
+    pressOnEnter({c.openingWidth, c.openingHeight}, c.addOpening);
 }
 
 BrickworkPanel::~BrickworkPanel() = default;
 
-void BrickworkPanel::RadioButton1Click() {
-    host_.Vybor();
+void BrickworkPanel::open() {
+    const Controls& c = controls_;
+    host_.hideStartScreen();
     setEntering(true);
-    ui->Edit5->clearText();
-    ui->Edit6->clearText();
-    ui->Edit7->clearText();
-    ui->Edit8->clearText();
+    for (Edit* field : {c.length, c.height, c.openingWidth, c.openingHeight}) field->clearText();
     show();
-    ui->LabeledEdit1->clearText();
-    ui->LabeledEdit2->clearText();
-    ui->LabeledEdit3->clearText();
-    ui->Label20->hide();
+    for (Edit* result : {c.ordinaryBricks, c.mortarLitres, c.facingBricks}) result->clearText();
+    messageLine_.clear();
     hideLotLines();
     // Emptied heading and all: the first "+" writes the heading again.
-    ui->Memo2->clearText();
+    c.openings->clearText();
     state_ = State{};
 }
 
 void BrickworkPanel::hideLotLines() {
-    ui->Label11->hide();
-    ui->Label12->hide();
+    controls_.ordinaryLots->hide();
+    controls_.facingLots->hide();
 }
 
 void BrickworkPanel::setEntering(bool entering) {
-    ui->BitBtn5->setEnabled(entering);
-    for (Edit* field : {ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) field->setReadOnly(!entering);
-}
-
-void BrickworkPanel::showMessage(const QString& message) {
-    ui->Label20->show();
-    ui->Label20->assignText(message);
-}
-
-void BrickworkPanel::rejectField(const QString& message, Edit* field) {
-    ui->Label20->show();
-    reportBadEntry(ui->Label20, message, field);
+    const Controls& c = controls_;
+    c.calculate->setEnabled(entering);
+    for (Edit* field : {c.length, c.height, c.openingWidth, c.openingHeight}) {
+        field->setReadOnly(!entering);
+    }
 }
 
 // "+": adds the opening typed in the two opening fields to the list and to
 // the area the next calculation takes off the wall.
-void BrickworkPanel::BitBtn4Click() {
-    ui->Label20->hide();
-    const QString widthText = ui->Edit7->text();
-    const auto width = readWholeField(ui->Edit7);
-    if (!width) {
-        rejectField(kNoOpeningWidth, ui->Edit7);
-        return;
-    }
-    const QString heightText = ui->Edit8->text();
-    const auto height = readWholeField(ui->Edit8);
-    if (!height) {
-        rejectField(kNoOpeningHeight, ui->Edit8);
-        return;
-    }
-    const auto areas = addOpening(state_.openingArea, *width, *height);
-    if (!areas) {
-        // Nothing is added and the two fields keep what was typed.
-        showMessage(kTooLargeMessage);
-        return;
-    }
+void BrickworkPanel::addOpening() {
+    const Controls& c = controls_;
+    messageLine_.clear();
+    const QString widthText = c.openingWidth->text();
+    const auto width = readWholeField(c.openingWidth);
+    if (!width) return messageLine_.badField(kNoOpeningWidth, c.openingWidth);
+    const QString heightText = c.openingHeight->text();
+    const auto height = readWholeField(c.openingHeight);
+    if (!height) return messageLine_.badField(kNoOpeningHeight, c.openingHeight);
+    const auto areas = kladomer::addOpening(state_.openingArea, *width, *height);
+    // Too large: nothing is added and the two fields keep what was typed.
+    if (!areas) return messageLine_.showTooLarge();
     state_.lastOpeningArea = areas->lastOpeningArea;
-    ui->Memo2->replaceFirstLine(kOpeningsHeading);
+    c.openings->replaceFirstLine(kOpeningsHeading);
     // The sizes as typed, not as read: "+90" stays "+90".
-    ui->Memo2->appendLine(widthText + QStringLiteral("см X ") + heightText + QStringLiteral("см"));
+    c.openings->appendLine(widthText + QStringLiteral("см X ") + heightText + QStringLiteral("см"));
     state_.openingArea = areas->openingArea;
-    ui->Edit7->clearText();
-    ui->Edit8->clearText();
+    c.openingWidth->clearText();
+    c.openingHeight->clearText();
 }
 
 // "Расчет": checks the choices and the wall's sizes, in that order, and shows
 // the results; the facing list is never a reason for a message.
-void BrickworkPanel::BitBtn5Click() {
-    ui->Label20->hide();
-    const int thickness = ui->ComboBox1->itemIndex();
-    if (thickness < 0) {
-        showMessage(kNoThickness);
-        return;
-    }
-    const bool facing = ui->ComboBox3->itemIndex() == kWithFacing;
-    const int brickSize = ui->ComboBox2->itemIndex();
-    if (brickSize < 0) {
-        showMessage(kNoBrickSize);
-        return;
-    }
+void BrickworkPanel::calculate() {
+    const Controls& c = controls_;
+    messageLine_.clear();
+    const int thickness = c.thickness->itemIndex();
+    if (thickness < 0) return messageLine_.show(kNoThickness);
+    const bool facing = c.facing->itemIndex() == kWithFacing;
+    const int brickSize = c.brickSize->itemIndex();
+    if (brickSize < 0) return messageLine_.show(kNoBrickSize);
     const BrickNorms norms = brickNorms(thickness, brickSize, facing);
-    const auto length = readWholeField(ui->Edit5);
-    if (!length) {
-        rejectField(kNoLength, ui->Edit5);
-        return;
-    }
-    const auto height = readWholeField(ui->Edit6);
-    if (!height) {
-        rejectField(kNoHeight, ui->Edit6);
-        return;
-    }
+    const auto length = readWholeField(c.length);
+    if (!length) return messageLine_.badField(kNoLength, c.length);
+    const auto height = readWholeField(c.height);
+    if (!height) return messageLine_.badField(kNoHeight, c.height);
     const auto quantities = brickQuantities(norms, *length, *height, state_.openingArea);
-    if (!quantities) {
-        // No result, and the openings stay for the corrected calculation.
-        showMessage(kTooLargeMessage);
-        return;
-    }
+    // Too large: no result, and the openings stay for the corrected calculation.
+    if (!quantities) return messageLine_.showTooLarge();
     state_.wallVolume = quantities->wallVolume;
     state_.openingArea = 0;
-    ui->LabeledEdit1->assignText(wholeText(quantities->ordinaryBricks));
-    ui->LabeledEdit2->assignText(wholeText(quantities->mortarLitres));
-    ui->LabeledEdit3->assignText(wholeText(quantities->facingBricks));
+    c.ordinaryBricks->assignText(wholeText(quantities->ordinaryBricks));
+    c.mortarLitres->assignText(wholeText(quantities->mortarLitres));
+    c.facingBricks->assignText(wholeText(quantities->facingBricks));
     const std::int32_t lot = lotSize(brickSize);
-    ui->Label11->assignText(QString::fromStdString(lotText(quantities->ordinaryBricks, lot)));
-    ui->Label12->assignText(QString::fromStdString(lotText(quantities->facingBricks, lot)));
-    ui->Label11->show();
-    ui->Label12->show();
+    c.ordinaryLots->assignText(QString::fromStdString(lotText(quantities->ordinaryBricks, lot)));
+    c.facingLots->assignText(QString::fromStdString(lotText(quantities->facingBricks, lot)));
+    c.ordinaryLots->show();
+    c.facingLots->show();
     setEntering(false);
 }
 

@@ -7,17 +7,22 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/panel.h"
+#include "form/calculator_panel.h"
+#include "form/message_line.h"
 
 namespace kladomer {
 
 namespace Ui {
 class BrickworkPanel;
 }
+class BitBtn;
+class ComboBox;
 class Edit;
-class PanelHost;
+class Label;
+class LabeledEdit;
+class Memo;
 
-class BrickworkPanel : public Panel {
+class BrickworkPanel : public CalculatorPanel {
     Q_OBJECT
 public:
     BrickworkPanel(PanelHost& host, QWidget* parent);
@@ -35,23 +40,41 @@ public:
     };
     const State& state() const { return state_; }
 
-    // Opening from the start screen, and "Сброс".
-    void RadioButton1Click();
+    // "Кирпичная кладка" on the start screen, and "Сброс" (BitBtn7).
+    void open() override;  // RadioButton1Click
 
-    // The lot lines go with the start screen: Vybor hides them.
-    void hideLotLines();
+    // The lot lines go with the start screen.
+    void hideWithStartScreen() override { hideLotLines(); }
 
 private:
-    void BitBtn4Click();
-    void BitBtn5Click();
+    void addOpening();  // BitBtn4Click
+    void calculate();   // BitBtn5Click
+    void hideLotLines();
     void setEntering(bool entering);
-    void showMessage(const QString& message);
-    // A message about the field's text: the field is emptied and takes the
-    // keyboard focus, so the correction can be typed at once.
-    void rejectField(const QString& message, Edit* field);
+
+    // The controls by what they hold, bound in this order by the constructor.
+    struct Controls {
+        ComboBox* thickness;          // ComboBox1
+        ComboBox* brickSize;          // ComboBox2
+        ComboBox* facing;             // ComboBox3
+        Edit* length;                 // Edit5
+        Edit* height;                 // Edit6
+        Edit* openingWidth;           // Edit7
+        Edit* openingHeight;          // Edit8
+        LabeledEdit* ordinaryBricks;  // LabeledEdit1
+        LabeledEdit* mortarLitres;    // LabeledEdit2
+        LabeledEdit* facingBricks;    // LabeledEdit3
+        Label* ordinaryLots;          // Label11
+        Label* facingLots;            // Label12
+        Memo* openings;               // Memo2
+        BitBtn* addOpening;           // BitBtn4
+        BitBtn* calculate;            // BitBtn5
+    };
 
     PanelHost& host_;
     std::unique_ptr<Ui::BrickworkPanel> ui;
+    Controls controls_;
+    MessageLine messageLine_;  // Label20
     State state_;
 };
 

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "calc/foundation.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/edit.h"
+#include "controls/memo.h"
 #include "form/look.h"
 #include "form/panel_conventions.h"
-#include "form/panel_host.h"
 #include "numbers/numbers.h"
 #include "ui_foundation_panel.h"
 
@@ -39,127 +41,141 @@ const QString kNoRoof = QStringLiteral("Введите тип кровли!");
 }  // namespace
 
 FoundationPanel::FoundationPanel(PanelHost& host, QWidget* parent)
-    : Panel(parent), host_(host), ui(std::make_unique<Ui::FoundationPanel>()) {
-    ui->setupUi(this);
+    : CalculatorPanel(parent),
+      host_(host),
+      ui(setUpForm<Ui::FoundationPanel>(this)),
+      controls_{ui->ComboBox6,    ui->ComboBox7,    ui->ComboBox8,  ui->ComboBox9,
+                ui->ComboBox10,   ui->ComboBox11,   ui->ComboBox12, ui->Edit9,
+                ui->Edit10,       ui->Edit11,       ui->Edit12,     ui->Edit13,
+                ui->LabeledEdit4, ui->LabeledEdit5, ui->Memo4,      ui->BitBtn10},
+      messageLine_(ui->Label35, MessageLine::WhenSilent::Empty) {
     applyLook(this);
-    ui->BitBtn11->onClick = [this] { host_.BitBtn2Click(); };
-    ui->BitBtn12->onClick = [this] { host_.BitBtn12Click(); };
-    ui->BitBtn8->onClick = [this] { RadioButton3Click(); };
-    ui->BitBtn9->onClick = [this] { BitBtn9Click(); };
-    ui->Edit13->onClick = [this] { Edit13Click(); };
-    ui->BitBtn10->onClick = [this] { BitBtn10Click(); };
-    ui->ComboBox12->completeInline();
+    ui->BitBtn11->onClick = [this] { host_.returnToStartScreen(); };
+    ui->BitBtn12->onClick = [this] { host_.showRegionMap(*this); };
+    ui->BitBtn8->onClick = [this] { open(); };
+    ui->BitBtn9->onClick = [this] { addSlabLevel(); };
+    ui->Edit13->onClick = [this] { spanTwoClicked(); };
+    ui->BitBtn10->onClick = [this] { calculate(); };
+    const Controls& c = controls_;
+    c.roof->completeInline();
     // Enter in a dimension field presses "Расчет"; a disabled button ignores it.
-    pressOnEnter({ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13}, ui->BitBtn10);
+    pressOnEnter({c.wallThickness, c.wallHeight, c.basementHeight, c.spanOne, c.spanTwo},
+                 c.calculate);
 }
 
 FoundationPanel::~FoundationPanel() = default;
 
 // The lists keep their items and the message line its text.
-void FoundationPanel::RadioButton3Click() {
-    host_.Vybor();
-    ui->BitBtn10->setEnabled(true);
+void FoundationPanel::open() {
+    const Controls& c = controls_;
+    host_.hideStartScreen();
+    c.calculate->setEnabled(true);
     show();
-    for (Edit* field :
-         std::initializer_list<Edit*>{ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
-                                      ui->LabeledEdit4, ui->LabeledEdit5}) {
+    for (Edit* field : std::initializer_list<Edit*>{c.wallThickness, c.wallHeight, c.basementHeight,
+                                                    c.spanOne, c.spanTwo, c.width, c.height}) {
         field->clearText();
     }
-    ui->Memo4->clearText();
-    for (Edit* field : {ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12}) field->setReadOnly(false);
-    ui->Edit13->setReadOnly(true);
+    c.slabLevels->clearText();
+    for (Edit* field : {c.wallThickness, c.wallHeight, c.basementHeight, c.spanOne}) {
+        field->setReadOnly(false);
+    }
+    c.spanTwo->setReadOnly(true);
     state_ = State{};
 }
 
 // Span II belongs to an inner wall only, and opens to a mouse click alone.
-void FoundationPanel::Edit13Click() { ui->Edit13->setReadOnly(ui->ComboBox8->itemIndex() != 0); }
+void FoundationPanel::spanTwoClicked() {
+    controls_.spanTwo->setReadOnly(controls_.wallPosition->itemIndex() != 0);
+}
 
-void FoundationPanel::BitBtn9Click() {
-    ui->Label35->assignText(QString());
-    const int slab = ui->ComboBox9->itemIndex();
-    if (slab < 0) return reportProblem(ui->Label35, kNoSlabType, ui->ComboBox9);
+// "+": the chosen slab type becomes one more level of the building.
+void FoundationPanel::addSlabLevel() {
+    const Controls& c = controls_;
+    messageLine_.clear();
+    const int slab = c.slabType->itemIndex();
+    if (slab < 0) return messageLine_.listProblem(kNoSlabType, c.slabType);
     state_.slabLoadSum = wrapAdd(state_.slabLoadSum, slabLoadFor(slab));
-    ui->Memo4->replaceFirstLine(kSlabHeading);
-    ui->Memo4->appendLine(ui->ComboBox9->itemText(slab));
+    c.slabLevels->replaceFirstLine(kSlabHeading);
+    c.slabLevels->appendLine(c.slabType->itemText(slab));
     state_.slabLevelCount = wrapAdd(state_.slabLevelCount, 1);
 }
 
-void FoundationPanel::BitBtn10Click() {
-    Label* const messageLine = ui->Label35;
-    messageLine->assignText(QString());
+void FoundationPanel::calculate() {
+    const Controls& c = controls_;
+    MessageLine& message = messageLine_;
+    message.clear();
 
-    const int soil = ui->ComboBox6->itemIndex();
-    if (soil < 0) return reportProblem(messageLine, kNoSoil, ui->ComboBox6);
+    const int soil = c.soil->itemIndex();
+    if (soil < 0) return message.listProblem(kNoSoil, c.soil);
     const std::optional<std::int32_t> soilResistance = soilResistanceFor(soil);
-    if (!soilResistance) return reportProblem(messageLine, kComplexSoil, ui->ComboBox6);
+    if (!soilResistance) return message.listProblem(kComplexSoil, c.soil);
 
-    const int storeys = ui->ComboBox11->itemIndex();
-    if (storeys < 0) return reportProblem(messageLine, kNoStoreys, ui->ComboBox11);
+    const int storeys = c.storeys->itemIndex();
+    if (storeys < 0) return message.listProblem(kNoStoreys, c.storeys);
     const std::int32_t slabLevelsNeeded = slabLevelsFor(storeys);
 
-    const int material = ui->ComboBox7->itemIndex();
-    if (material < 0) return reportProblem(messageLine, kNoMaterial, ui->ComboBox7);
+    const int material = c.wallMaterial->itemIndex();
+    if (material < 0) return message.listProblem(kNoMaterial, c.wallMaterial);
     const std::int32_t wallDensity = wallDensityFor(material);
 
-    const auto wallThickness = readWholeField(ui->Edit9);
-    if (!wallThickness) return reportBadEntry(messageLine, kNoThickness, ui->Edit9);
-    const auto wallHeight = readWholeField(ui->Edit10);
-    if (!wallHeight) return reportBadEntry(messageLine, kNoWallHeight, ui->Edit10);
+    const auto wallThickness = readWholeField(c.wallThickness);
+    if (!wallThickness) return message.badField(kNoThickness, c.wallThickness);
+    const auto wallHeight = readWholeField(c.wallHeight);
+    if (!wallHeight) return message.badField(kNoWallHeight, c.wallHeight);
     // A figure beyond the 32-bit range is reported only once every check has
     // passed, so the checks report exactly as they would without it.
     const WholeFigure wallWeight = wallWeightFor(wallDensity, *wallHeight, *wallThickness);
 
-    const int position = ui->ComboBox8->itemIndex();
-    if (position < 0) return reportProblem(messageLine, kNoPosition, ui->ComboBox8);
+    const int position = c.wallPosition->itemIndex();
+    if (position < 0) return message.listProblem(kNoPosition, c.wallPosition);
     const WallPosition wall = position == 0 ? WallPosition::Inner : WallPosition::Outer;
 
-    const auto basementHeight = readWholeField(ui->Edit11);
-    if (!basementHeight) return reportBadEntry(messageLine, kNoBasement, ui->Edit11);
+    const auto basementHeight = readWholeField(c.basementHeight);
+    if (!basementHeight) return message.badField(kNoBasement, c.basementHeight);
     const WholeFigure foundationHeight = foundationHeightFor(*basementHeight);
 
-    const int region = ui->ComboBox10->itemIndex();
-    if (region < 0) return reportProblem(messageLine, kNoRegion, ui->ComboBox10);
+    const int region = c.region->itemIndex();
+    if (region < 0) return message.listProblem(kNoRegion, c.region);
     const std::int32_t snowLoad = snowLoadFor(region);
 
-    if (state_.slabLoadSum == 0) return reportProblem(messageLine, kNoSlabs, ui->ComboBox9);
+    if (state_.slabLoadSum == 0) return message.listProblem(kNoSlabs, c.slabType);
     if (state_.slabLevelCount != slabLevelsNeeded) {
         // The levels start over from an empty list.
-        messageLine->assignText(kSlabCountBefore + wholeText(slabLevelsNeeded) + kSlabCountAfter);
-        ui->Memo4->clearText();
+        c.slabLevels->clearText();
         state_ = State{};
-        ui->ComboBox9->setFocus(Qt::OtherFocusReason);
-        return;
+        return message.listProblem(kSlabCountBefore + wholeText(slabLevelsNeeded) + kSlabCountAfter,
+                                   c.slabType);
     }
 
-    const auto spanOne = readWholeField(ui->Edit12);
-    if (!spanOne) return reportBadEntry(messageLine, kNoSpanOne, ui->Edit12);
+    const auto spanOne = readWholeField(c.spanOne);
+    if (!spanOne) return message.badField(kNoSpanOne, c.spanOne);
     // An outer wall carries span I only: span II is not even read.
     std::int32_t spanTwo = 0;
     if (wall == WallPosition::Inner) {
-        const auto typed = readWholeField(ui->Edit13);
-        if (!typed) return reportBadEntry(messageLine, kNoSpanTwo, ui->Edit13);
+        const auto typed = readWholeField(c.spanTwo);
+        if (!typed) return message.badField(kNoSpanTwo, c.spanTwo);
         spanTwo = *typed;
     }
 
-    const int roof = ui->ComboBox12->itemIndex();
-    if (roof < 0) return reportProblem(messageLine, kNoRoof, ui->ComboBox12);
+    const int roof = c.roof->itemIndex();
+    if (roof < 0) return message.listProblem(kNoRoof, c.roof);
     const std::int32_t roofLoad = roofLoadFor(roof);
 
-    if (!wallWeight || !foundationHeight) return messageLine->assignText(kTooLargeMessage);
+    if (!wallWeight || !foundationHeight) return message.showTooLarge();
     const WholeFigure areaLoad =
         areaLoadFor(snowLoad, state_.slabLoadSum, slabLevelsNeeded, roofLoad);
-    if (!areaLoad) return messageLine->assignText(kTooLargeMessage);
+    if (!areaLoad) return message.showTooLarge();
     const WholeFigure lineLoad = lineLoadFor(wall, *spanOne, spanTwo, *areaLoad);
-    if (!lineLoad) return messageLine->assignText(kTooLargeMessage);
+    if (!lineLoad) return message.showTooLarge();
     // Raises the zero-divide fault where the soil bears exactly the
     // foundation's own depth; nothing below runs then.
     const WholeFigure foundationWidth = foundationWidthFor(*wallWeight, *lineLoad, *soilResistance,
                                                            *foundationHeight, *wallThickness);
-    if (!foundationWidth) return messageLine->assignText(kTooLargeMessage);
+    if (!foundationWidth) return message.showTooLarge();
 
-    ui->LabeledEdit4->assignText(wholeText(*foundationWidth));
-    ui->LabeledEdit5->assignText(wholeText(*foundationHeight));
-    ui->BitBtn10->setEnabled(false);
+    c.width->assignText(wholeText(*foundationWidth));
+    c.height->assignText(wholeText(*foundationHeight));
+    c.calculate->setEnabled(false);
 }
 
 }  // namespace kladomer

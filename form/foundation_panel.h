@@ -6,16 +6,21 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/panel.h"
+#include "form/calculator_panel.h"
+#include "form/message_line.h"
 
 namespace kladomer {
 
 namespace Ui {
 class FoundationPanel;
 }
-class PanelHost;
+class BitBtn;
+class ComboBox;
+class Edit;
+class LabeledEdit;
+class Memo;
 
-class FoundationPanel : public Panel {
+class FoundationPanel : public CalculatorPanel {
     Q_OBJECT
 public:
     FoundationPanel(PanelHost& host, QWidget* parent);
@@ -30,16 +35,38 @@ public:
     };
     const State& state() const { return state_; }
 
-    // Opening from the start screen, and "Сброс".
-    void RadioButton3Click();
+    // "Фундамент" on the start screen, and "Сброс" (BitBtn8).
+    void open() override;  // RadioButton3Click
 
 private:
-    void BitBtn9Click();
-    void Edit13Click();
-    void BitBtn10Click();
+    void addSlabLevel();    // BitBtn9Click
+    void spanTwoClicked();  // Edit13Click
+    void calculate();       // BitBtn10Click
+
+    // The controls by what they hold, bound in this order by the constructor.
+    struct Controls {
+        ComboBox* soil;          // ComboBox6
+        ComboBox* wallMaterial;  // ComboBox7
+        ComboBox* wallPosition;  // ComboBox8
+        ComboBox* slabType;      // ComboBox9
+        ComboBox* region;        // ComboBox10
+        ComboBox* storeys;       // ComboBox11
+        ComboBox* roof;          // ComboBox12
+        Edit* wallThickness;     // Edit9
+        Edit* wallHeight;        // Edit10
+        Edit* basementHeight;    // Edit11
+        Edit* spanOne;           // Edit12
+        Edit* spanTwo;           // Edit13
+        LabeledEdit* width;      // LabeledEdit4
+        LabeledEdit* height;     // LabeledEdit5
+        Memo* slabLevels;        // Memo4
+        BitBtn* calculate;       // BitBtn10
+    };
 
     PanelHost& host_;
     std::unique_ptr<Ui::FoundationPanel> ui;
+    Controls controls_;
+    MessageLine messageLine_;  // Label35
     State state_;
 };
 

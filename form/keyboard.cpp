@@ -13,9 +13,9 @@ void TForm1::wireKeyboard() {
     connect(escape, &QShortcut::activated, this, [this] {
         dispatch([this] {
             if (ui->Panel5->isVisible()) {
-                Panel5Click();
+                hideAbout();
             } else if (ui->Image2->isVisible()) {
-                Image2Click();
+                hideRegionMap();
             }
         });
     });

@@ -52,14 +52,10 @@ void TForm1::FormResize() {
     ui->Image1->move(half(W, -539), ui->Image1->y());
     ui->Image2->move(half(W, -608), ui->Image2->y());
     ui->Memo1->move(half(W, -369), ui->Memo1->y());
-    for (QWidget* panel : calculatorPanels()) placePanel(panel, W, H);
+    for (const Calculator& calculator : calculators_) {
+        if (calculator.panel != nullptr) placePanel(calculator.panel, W, H);
+    }
     ui->Panel5->move(ui->Image1->x() + 334, ui->Panel5->y());
-    for (QWidget* choice : {ui->RadioButton1, ui->RadioButton2}) {
-        choice->move(half(W, -297), choice->y());
-    }
-    for (QWidget* choice : {ui->RadioButton3, ui->RadioButton4}) {
-        choice->move(half(W, 40), choice->y());
-    }
     // The title's box is 462 wide with its text centred in it.
     ui->Label1->move(half(W, -231), 0);
 
@@ -67,11 +63,10 @@ void TForm1::FormResize() {
     ui->Image2->move(ui->Image2->x(), half(H, -342));
     ui->Panel5->move(ui->Panel5->x(), ui->Image1->y() + 70);
     ui->Memo1->move(ui->Memo1->x(), half(H, -190));
-    for (QWidget* choice : {ui->RadioButton1, ui->RadioButton4}) {
-        choice->move(choice->x(), half(H, 10));
-    }
-    for (QWidget* choice : {ui->RadioButton2, ui->RadioButton3}) {
-        choice->move(choice->x(), half(H, 66));
+    // The start screen's choices, in two columns and two rows.
+    for (const Calculator& calculator : calculators_) {
+        calculator.choice->move(half(W, calculator.choiceOffset.x()),
+                                half(H, calculator.choiceOffset.y()));
     }
 
     // The about button sits in the background picture's top right corner.

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "calc/lumber.h"
+#include "controls/buttons.h"
 #include "controls/edit.h"
 #include "form/look.h"
 #include "form/panel_conventions.h"
-#include "form/panel_host.h"
 #include "numbers/numbers.h"
 #include "ui_lumber_panel.h"
 
@@ -33,74 +33,69 @@ std::optional<double> readNumber(const Edit& field) {
 }  // namespace
 
 LumberPanel::LumberPanel(PanelHost& host, QWidget* parent)
-    : Panel(parent), host_(host), ui(std::make_unique<Ui::LumberPanel>()) {
-    ui->setupUi(this);
+    : CalculatorPanel(parent),
+      host_(host),
+      ui(setUpForm<Ui::LumberPanel>(this)),
+      controls_{ui->Edit14, ui->Edit15, ui->Edit16,  ui->Edit17,
+                ui->Edit18, ui->Edit19, ui->BitBtn14},
+      messageLine_(ui->Label41, MessageLine::WhenSilent::Empty) {
     applyLook(this);
-    ui->BitBtn13->onClick = [this] { host_.BitBtn2Click(); };
-    ui->BitBtn14->onClick = [this] { BitBtn14Click(); };
-    ui->BitBtn15->onClick = [this] { BitBtn15Click(); };
+    ui->BitBtn13->onClick = [this] { host_.returnToStartScreen(); };
+    ui->BitBtn14->onClick = [this] { calculate(); };
+    ui->BitBtn15->onClick = [this] { reset(); };
+    const Controls& c = controls_;
     // Enter in an input field presses "Расчет"; a disabled button ignores it.
-    pressOnEnter({ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit18, ui->Edit19}, ui->BitBtn14);
+    pressOnEnter({c.thickness, c.width, c.length, c.count, c.volume}, c.calculate);
 }
 
 LumberPanel::~LumberPanel() = default;
 
 void LumberPanel::clearFields() {
-    for (Edit* field : {ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19}) {
+    const Controls& c = controls_;
+    for (Edit* field : {c.thickness, c.width, c.length, c.perCubicMetre, c.count, c.volume}) {
         field->clearText();
     }
 }
 
 // The message line and the state of "Расчет" stay as they were.
-void LumberPanel::RadioButton2Click() {
-    host_.Vybor();
+void LumberPanel::open() {
+    host_.hideStartScreen();
     clearFields();
     show();
 }
 
 // The message line stays as it was.
-void LumberPanel::BitBtn15Click() {
+void LumberPanel::reset() {
     clearFields();
-    ui->BitBtn14->setEnabled(true);
+    controls_.calculate->setEnabled(true);
 }
 
-void LumberPanel::BitBtn14Click() {
-    ui->Label41->assignText(QString());
-    const std::optional<double> thickness = readNumber(*ui->Edit14);
-    if (!thickness) {
-        reportBadEntry(ui->Label41, kNoThickness, ui->Edit14);
-        return;
-    }
-    const std::optional<double> width = readNumber(*ui->Edit15);
-    if (!width) {
-        reportBadEntry(ui->Label41, kNoWidth, ui->Edit15);
-        return;
-    }
-    const std::optional<double> length = readNumber(*ui->Edit16);
-    if (!length) {
-        reportBadEntry(ui->Label41, kNoLength, ui->Edit16);
-        return;
-    }
+void LumberPanel::calculate() {
+    const Controls& c = controls_;
+    messageLine_.clear();
+    const std::optional<double> thickness = readNumber(*c.thickness);
+    if (!thickness) return messageLine_.badField(kNoThickness, c.thickness);
+    const std::optional<double> width = readNumber(*c.width);
+    if (!width) return messageLine_.badField(kNoWidth, c.width);
+    const std::optional<double> length = readNumber(*c.length);
+    if (!length) return messageLine_.badField(kNoLength, c.length);
     // A number in the count field wins: the volume field is then not read and
     // gets the computed volume.
-    const std::optional<double> count = readNumber(*ui->Edit18);
+    const std::optional<double> count = readNumber(*c.count);
     std::optional<double> volume;
     if (!count) {
-        volume = readNumber(*ui->Edit19);
-        if (!volume) {
-            reportBadEntry(ui->Label41, kNoAmount, ui->Edit18);
-            return;
-        }
+        volume = readNumber(*c.volume);
+        if (!volume) return messageLine_.badField(kNoAmount, c.count);
     }
     // Both texts are worked out before either is written, so a fault leaves
     // every field as it was.
     const double piece = pieceVolume(*thickness, *width, *length);
     const LumberTexts texts =
         count ? lumberFromCount(*count, piece) : lumberFromVolume(*volume, piece);
-    ui->Edit17->assignText(QString::fromStdString(texts.perCubicMetre));
-    Edit* amountField = count ? ui->Edit19 : ui->Edit18;
+    c.perCubicMetre->assignText(QString::fromStdString(texts.perCubicMetre));
+    Edit* amountField = count ? c.volume : c.count;
     amountField->assignText(QString::fromStdString(texts.amount));
-    ui->BitBtn14->setEnabled(false);
+    c.calculate->setEnabled(false);
 }
 
 }  // namespace kladomer

@@ -4,31 +4,46 @@
 
 #include <memory>
 
-#include "controls/panel.h"
+#include "form/calculator_panel.h"
+#include "form/message_line.h"
 
 namespace kladomer {
 
 namespace Ui {
 class LumberPanel;
 }
-class PanelHost;
+class BitBtn;
+class Edit;
 
-class LumberPanel : public Panel {
+class LumberPanel : public CalculatorPanel {
     Q_OBJECT
 public:
     LumberPanel(PanelHost& host, QWidget* parent);
     ~LumberPanel() override;
 
-    // Opening: "Пиломатериал" on the start screen.
-    void RadioButton2Click();
+    // "Пиломатериал" on the start screen.
+    void open() override;  // RadioButton2Click
 
 private:
-    void BitBtn14Click();
-    void BitBtn15Click();
+    void calculate();  // BitBtn14Click
+    void reset();      // BitBtn15Click
     void clearFields();
+
+    // The controls by what they hold, bound in this order by the constructor.
+    struct Controls {
+        Edit* thickness;      // Edit14
+        Edit* width;          // Edit15
+        Edit* length;         // Edit16
+        Edit* perCubicMetre;  // Edit17
+        Edit* count;          // Edit18
+        Edit* volume;         // Edit19
+        BitBtn* calculate;    // BitBtn14
+    };
 
     PanelHost& host_;
     std::unique_ptr<Ui::LumberPanel> ui;
+    Controls controls_;
+    MessageLine messageLine_;  // Label41
 };
 
 }  // namespace kladomer

@@ -3,10 +3,12 @@
 // buttons.
 #include "form/mortar_panel.h"
 
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/edit.h"
+#include "controls/label.h"
 #include "form/look.h"
 #include "form/panel_conventions.h"
-#include "form/panel_host.h"
 #include "ui_mortar_panel.h"
 
 namespace kladomer {
@@ -20,140 +22,138 @@ const QString kBadEntry = QStringLiteral("Данные введены невер
 }  // namespace
 
 MortarPanel::MortarPanel(PanelHost& host, QWidget* parent)
-    : Panel(parent), host_(host), ui(std::make_unique<Ui::MortarPanel>()) {
-    ui->setupUi(this);
+    : CalculatorPanel(parent),
+      host_(host),
+      ui(setUpForm<Ui::MortarPanel>(this)),
+      controls_{ui->ComboBox4, ui->ComboBox5, ui->Edit1,   ui->Edit2,
+                ui->Edit3,     ui->Edit4,     ui->Label21, ui->BitBtn1},
+      messageLine_(ui->Label9, MessageLine::WhenSilent::Empty) {
     applyLook(this);
-    ui->BitBtn2->onClick = [this] { host_.BitBtn2Click(); };
-    ui->ComboBox4->onClick = [this] { ComboBox4Click(); };
-    ui->ComboBox5->onClick = [this] { ComboBox5Click(); };
-    ui->Edit1->onChange = [this] { Edit1Change(); };
-    ui->Edit2->onChange = [this] { Edit2Change(); };
-    ui->Edit3->onChange = [this] { Edit3Change(); };
-    ui->Edit4->onChange = [this] { Edit4Change(); };
-    ui->Edit3->onClick = [this] { Edit3Click(); };
-    ui->BitBtn1->onClick = [this] { BitBtn1Click(); };
-    ui->BitBtn3->onClick = [this] { BitBtn3Click(); };
+    ui->BitBtn2->onClick = [this] { host_.returnToStartScreen(); };
+    ui->ComboBox4->onClick = [this] { mixPicked(); };
+    ui->ComboBox5->onClick = [this] { cementPicked(); };
+    for (const MixPart part : kMixParts) {
+        amountField(part)->onChange = [this, part] { amountTyped(part); };
+    }
+    ui->Edit3->onClick = [this] { gravelClicked(); };
+    ui->BitBtn1->onClick = [this] { calculate(); };
+    ui->BitBtn3->onClick = [this] { reset(); };
+    const Controls& c = controls_;
     // Enter in a quantity field presses "Расчет"; a disabled button ignores it.
-    pressOnEnter({ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}, ui->BitBtn1);
+    pressOnEnter({c.cementKg, c.sand, c.gravel, c.mixLitres}, c.calculate);
 }
 
 MortarPanel::~MortarPanel() = default;
 
-Edit* MortarPanel::field(int number) const {
-    switch (number) {
-        case 1:
-            return ui->Edit1;
-        case 2:
-            return ui->Edit2;
-        case 3:
-            return ui->Edit3;
-        default:
-            return ui->Edit4;
+Edit* MortarPanel::amountField(MixPart part) const {
+    switch (part) {
+        case MixPart::Cement:
+            return controls_.cementKg;
+        case MixPart::Sand:
+            return controls_.sand;
+        case MixPart::Gravel:
+            return controls_.gravel;
+        case MixPart::Mix:
+            break;
     }
+    return controls_.mixLitres;
 }
 
-void MortarPanel::RadioButton4Click() {
-    host_.Vybor();
-    clearFields();
-    for (int number = 1; number <= 4; ++number) field(number)->setReadOnly(false);
-    const bool listsChosen = ui->ComboBox5->itemIndex() >= 0 && ui->ComboBox4->itemIndex() >= 0;
+void MortarPanel::open() {
+    host_.hideStartScreen();
+    clearAmounts();
+    for (const MixPart part : kMixParts) amountField(part)->setReadOnly(false);
+    const bool listsChosen = controls_.cement->itemIndex() >= 0 && controls_.mix->itemIndex() >= 0;
     if (!listsChosen) {
-        for (int number = 1; number <= 4; ++number) field(number)->setReadOnly(true);
+        for (const MixPart part : kMixParts) amountField(part)->setReadOnly(true);
     }
     show();
-    ui->BitBtn1->setEnabled(false);
-    state_.sourceField = 0;
+    controls_.calculate->setEnabled(false);
+    state_.source.reset();
 }
 
 // The field that changed becomes the source; the other three are locked.
-void MortarPanel::fieldChanged(int number) {
-    state_.sourceField = number;
-    for (int other = 1; other <= 4; ++other) {
-        if (other != number) field(other)->setReadOnly(true);
+void MortarPanel::amountTyped(MixPart part) {
+    state_.source = part;
+    for (const MixPart other : kMixParts) {
+        if (other != part) amountField(other)->setReadOnly(true);
     }
-    ui->BitBtn1->setEnabled(true);
+    controls_.calculate->setEnabled(true);
 }
 
-void MortarPanel::Edit1Change() { fieldChanged(1); }
-void MortarPanel::Edit2Change() { fieldChanged(2); }
-void MortarPanel::Edit3Change() { fieldChanged(3); }
-void MortarPanel::Edit4Change() { fieldChanged(4); }
-
 // Each clear is a change, so the mix field ends up as the source.
-void MortarPanel::clearFields() {
-    for (int number = 1; number <= 4; ++number) field(number)->clearText();
+void MortarPanel::clearAmounts() {
+    for (const MixPart part : kMixParts) amountField(part)->clearText();
+}
+
+// Cement, sand and the mix open; gravel only when asked, for a concrete.
+void MortarPanel::unlockAmounts(bool gravelToo) {
+    controls_.cementKg->setReadOnly(false);
+    controls_.sand->setReadOnly(false);
+    controls_.mixLitres->setReadOnly(false);
+    if (gravelToo) controls_.gravel->setReadOnly(false);
 }
 
 void MortarPanel::listPicked(bool otherListChosen) {
-    ui->Label9->assignText(QString());
-    clearFields();
+    messageLine_.clear();
+    clearAmounts();
     if (!otherListChosen) return;
-    ui->Edit1->setReadOnly(false);
-    ui->Edit2->setReadOnly(false);
-    ui->Edit4->setReadOnly(false);
-    if (isConcreteMix(ui->ComboBox4->itemIndex())) ui->Edit3->setReadOnly(false);
+    unlockAmounts(isConcreteMix(controls_.mix->itemIndex()));
 }
 
-void MortarPanel::ComboBox4Click() { listPicked(ui->ComboBox5->itemIndex() >= 0); }
-void MortarPanel::ComboBox5Click() { listPicked(ui->ComboBox4->itemIndex() >= 0); }
+void MortarPanel::mixPicked() { listPicked(controls_.cement->itemIndex() >= 0); }
+void MortarPanel::cementPicked() { listPicked(controls_.mix->itemIndex() >= 0); }
 
 // Gravel belongs to concrete only: a click locks it for a mortar or no mix.
-void MortarPanel::Edit3Click() {
-    ui->Edit3->setReadOnly(!isConcreteMix(ui->ComboBox4->itemIndex()));
+void MortarPanel::gravelClicked() {
+    controls_.gravel->setReadOnly(!isConcreteMix(controls_.mix->itemIndex()));
 }
 
-void MortarPanel::Beton() {
-    const int mix = ui->ComboBox4->itemIndex();
-    if (isConcreteMix(mix)) state_.shares = concreteShares(mix, ui->ComboBox5->itemIndex());
+void MortarPanel::takeConcreteShares() {
+    const int mix = controls_.mix->itemIndex();
+    if (isConcreteMix(mix)) state_.shares = concreteShares(mix, controls_.cement->itemIndex());
 }
 
-void MortarPanel::Vvod() {
-    clearFields();
-    for (int number = 1; number <= 4; ++number) field(number)->setReadOnly(false);
-    ui->BitBtn1->setEnabled(false);
+void MortarPanel::startOver() {
+    clearAmounts();
+    for (const MixPart part : kMixParts) amountField(part)->setReadOnly(false);
+    controls_.calculate->setEnabled(false);
 }
 
-void MortarPanel::BitBtn1Click() {
-    ui->Label9->assignText(QString());
-    const int cement = ui->ComboBox5->itemIndex();
-    if (cement < 0) {
-        ui->Label9->assignText(kNoCement);
-        return;
-    }
-    const int mix = ui->ComboBox4->itemIndex();
-    if (mix < 0) {
-        ui->Label9->assignText(kNoMix);
-        return;
-    }
+void MortarPanel::calculate() {
+    messageLine_.clear();
+    const int cement = controls_.cement->itemIndex();
+    if (cement < 0) return messageLine_.show(kNoCement);
+    const int mix = controls_.mix->itemIndex();
+    if (mix < 0) return messageLine_.show(kNoMix);
     state_.sandPerCement = sandPerCement(cement);
-    if (state_.sourceField != 0) {
-        const int source = state_.sourceField;
-        const auto value = readWholeField(field(source));
+    if (state_.source) {
+        // Writing the results changes the source; the one read stays the one used.
+        const MixPart source = *state_.source;
+        const auto value = readWholeField(amountField(source));
         if (!value) {
-            ui->Label9->assignText(kBadEntry);
-            Vvod();
+            messageLine_.show(kBadEntry);
+            startOver();
         } else {
-            if (isConcreteMix(mix)) Beton();
-            const auto amounts = completeMix(mix, cement, static_cast<MixPart>(source), *value);
+            if (isConcreteMix(mix)) takeConcreteShares();
+            const auto amounts = completeMix(mix, cement, source, *value);
             if (!amounts) {
-                ui->Label9->assignText(kTooLargeMessage);
+                messageLine_.showTooLarge();
             } else {
                 for (const MixAmount& amount : *amounts) {
-                    field(static_cast<int>(amount.part))->assignText(wholeText(amount.value));
+                    amountField(amount.part)->assignText(wholeText(amount.value));
                 }
             }
         }
     }
-    ui->Label21->assignText(QString::fromStdString(compositionLine(mix, cement)));
+    controls_.composition->assignText(QString::fromStdString(compositionLine(mix, cement)));
 }
 
-void MortarPanel::BitBtn3Click() {
-    ui->Label9->assignText(QString());
-    ui->Label21->assignText(QString());
-    clearFields();
-    ui->Edit1->setReadOnly(false);
-    ui->Edit2->setReadOnly(false);
-    ui->Edit4->setReadOnly(false);
+void MortarPanel::reset() {
+    messageLine_.clear();
+    controls_.composition->assignText(QString());
+    clearAmounts();
+    unlockAmounts(false);
 }
 
 }  // namespace kladomer

@@ -5,19 +5,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "calc/mortar.h"
-#include "controls/panel.h"
+#include "form/calculator_panel.h"
+#include "form/message_line.h"
 
 namespace kladomer {
 
 namespace Ui {
 class MortarPanel;
 }
+class BitBtn;
+class ComboBox;
 class Edit;
-class PanelHost;
+class Label;
 
-class MortarPanel : public Panel {
+class MortarPanel : public CalculatorPanel {
     Q_OBJECT
 public:
     MortarPanel(PanelHost& host, QWidget* parent);
@@ -26,35 +30,46 @@ public:
     // What the panel keeps between its events.
     struct State {
         // The quantity field whose text changed last, the source of the next
-        // calculation: 1 cement, 2 sand, 3 gravel, 4 mix; 0 none.
-        int sourceField = 0;
+        // calculation; none before the first change.
+        std::optional<MixPart> source;
         std::int32_t sandPerCement = 0;
         ConcreteShares shares{};
     };
     const State& state() const { return state_; }
 
-    // Opening: "Строительный раствор" on the start screen.
-    void RadioButton4Click();
+    // "Строительный раствор" on the start screen.
+    void open() override;  // RadioButton4Click
 
 private:
-    void ComboBox4Click();
-    void ComboBox5Click();
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit3Click();
-    void BitBtn1Click();
-    void BitBtn3Click();
-    void Vvod();
-    void Beton();
-    Edit* field(int number) const;
-    void fieldChanged(int number);
-    void clearFields();
+    void mixPicked();                // ComboBox4Click
+    void cementPicked();             // ComboBox5Click
+    void gravelClicked();            // Edit3Click
+    void calculate();                // BitBtn1Click
+    void reset();                    // BitBtn3Click
+    void startOver();                // Vvod
+    void takeConcreteShares();       // Beton
+    void amountTyped(MixPart part);  // Edit1Change … Edit4Change
     void listPicked(bool otherListChosen);
+    void clearAmounts();
+    void unlockAmounts(bool gravelToo);
+    Edit* amountField(MixPart part) const;
+
+    // The controls by what they hold, bound in this order by the constructor.
+    struct Controls {
+        ComboBox* mix;       // ComboBox4
+        ComboBox* cement;    // ComboBox5
+        Edit* cementKg;      // Edit1
+        Edit* sand;          // Edit2
+        Edit* gravel;        // Edit3
+        Edit* mixLitres;     // Edit4
+        Label* composition;  // Label21
+        BitBtn* calculate;   // BitBtn1
+    };
 
     PanelHost& host_;
     std::unique_ptr<Ui::MortarPanel> ui;
+    Controls controls_;
+    MessageLine messageLine_;  // Label9
     State state_;
 };
 

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "controls/edit.h"
-#include "controls/label.h"
 #include "numbers/numbers.h"
 
 namespace kladomer {
@@ -19,17 +17,6 @@ void pressOnEnter(std::initializer_list<QLineEdit*> fields, QAbstractButton* but
     for (QLineEdit* field : fields) {
         QObject::connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
     }
-}
-
-void reportProblem(Label* messageLine, const QString& message, QWidget* named) {
-    messageLine->assignText(message);
-    named->setFocus(Qt::OtherFocusReason);
-}
-
-void reportBadEntry(Label* messageLine, const QString& message, Edit* field) {
-    messageLine->assignText(message);
-    field->clearText();
-    field->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kladomer

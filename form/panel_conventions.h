@@ -1,22 +1,25 @@
-// What every calculator panel does alike.
+// What every calculator panel does alike with its fields and buttons.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
 class QLineEdit;
-class QWidget;
 
 namespace kladomer {
 
-class Edit;
-class Label;
-
-// The message line's text when a figure on the way leaves the 32-bit range.
-inline const QString kTooLargeMessage = QStringLiteral("Слишком большое значение! Повторите ввод!");
+// The panel's Designer form, set up on it; a panel builds it first, so that
+// its other members can be bound to the form's controls.
+template <class Form, class Panel>
+std::unique_ptr<Form> setUpForm(Panel* panel) {
+    auto form = std::make_unique<Form>();
+    form->setupUi(panel);
+    return form;
+}
 
 // The whole number a field holds, read as the number layer reads typed text.
 std::optional<std::int32_t> readWholeField(const QLineEdit* field);
@@ -26,14 +29,5 @@ QString wholeText(std::int64_t value);
 
 // Enter in any of the fields presses the button; a disabled button ignores it.
 void pressOnEnter(std::initializer_list<QLineEdit*> fields, QAbstractButton* button);
-
-// A failed check: its message in the panel's message line and the keyboard
-// focus on the control the message asks about. Focus alone changes nothing
-// else, a read-only field stays read-only.
-void reportProblem(Label* messageLine, const QString& message, QWidget* named);
-
-// A failed check of a typed number: its message, the field emptied (which runs
-// its change handler, as every clear does) and the focus on the field.
-void reportBadEntry(Label* messageLine, const QString& message, Edit* field);
 
 }  // namespace kladomer

@@ -23,71 +23,63 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     scrollContentWhenSmaller();
     // The restored bounds; the window opens maximised over them.
     placeRestoredBounds();
-    wireShell();
+
+    // The calculators, in the order of their choices' names: a new one is its
+    // own panel files and one row here. The table never changes after this, so
+    // the choices' handlers may hold on to their rows.
+    calculators_ = {
+        {ui->RadioButton1, {-297, 10}, &createPanel<BrickworkPanel>},
+        {ui->RadioButton2, {-297, 66}, &createPanel<LumberPanel>},
+        {ui->RadioButton3, {40, 66}, &createPanel<FoundationPanel>},
+        {ui->RadioButton4, {40, 10}, &createPanel<MortarPanel>},
+    };
+    for (Calculator& calculator : calculators_) {
+        calculator.choice->onClick = [this, &calculator] { openCalculator(calculator); };
+    }
+    ui->SpeedButton1->onClick = [this] { showAbout(); };
+    ui->Panel5->onClick = [this] { hideAbout(); };
+    ui->Image2->onClick = [this] { hideRegionMap(); };
     wireKeyboard();
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::wireShell() {
-    ui->RadioButton4->onClick = [this] { panel(mortar_).RadioButton4Click(); };
-    ui->RadioButton1->onClick = [this] { panel(brickwork_).RadioButton1Click(); };
-    ui->RadioButton3->onClick = [this] { panel(foundation_).RadioButton3Click(); };
-    ui->RadioButton2->onClick = [this] { panel(lumber_).RadioButton2Click(); };
-    ui->SpeedButton1->onClick = [this] { SpeedButton1Click(); };
-    ui->Panel5->onClick = [this] { Panel5Click(); };
-    ui->Image2->onClick = [this] { Image2Click(); };
-}
-
 // A panel comes into being hidden, placed for the window's current size and
 // stacked under the about panel, which covers whatever is shown.
-template <class P>
-P& TForm1::panel(P*& slot) {
-    if (slot == nullptr) {
+CalculatorPanel& TForm1::panel(Calculator& calculator) {
+    if (calculator.panel == nullptr) {
         registerPanelFonts();
-        slot = new P(*this, ui->centralwidget);
-        placePanel(slot, frameGeometry().width(), frameGeometry().height());
-        slot->stackUnder(ui->Panel5);
+        calculator.panel = calculator.create(*this, ui->centralwidget);
+        placePanel(calculator.panel, frameGeometry().width(), frameGeometry().height());
+        calculator.panel->stackUnder(ui->Panel5);
     }
-    return *slot;
+    return *calculator.panel;
 }
 
-QList<QWidget*> TForm1::calculatorPanels() const {
-    QList<QWidget*> panels;
-    for (QWidget* panel :
-         std::initializer_list<QWidget*>{mortar_, brickwork_, foundation_, lumber_}) {
-        if (panel != nullptr) panels.append(panel);
-    }
-    return panels;
-}
+void TForm1::openCalculator(Calculator& calculator) { panel(calculator).open(); }
 
 void TForm1::FormCreate() { setWindowState(windowState() | Qt::WindowMaximized); }
 
-void TForm1::Vybor() {
-    ui->RadioButton1->hide();
-    ui->RadioButton2->hide();
-    ui->RadioButton3->hide();
-    ui->RadioButton4->hide();
+void TForm1::hideStartScreen() {
+    for (const Calculator& calculator : calculators_) calculator.choice->hide();
     ui->Memo1->hide();
-    if (brickwork_ != nullptr) brickwork_->hideLotLines();
+    for (const Calculator& calculator : calculators_) {
+        if (calculator.panel != nullptr) calculator.panel->hideWithStartScreen();
+    }
 }
 
-void TForm1::BitBtn2Click() {
-    for (QWidget* panel : calculatorPanels()) panel->hide();
+void TForm1::returnToStartScreen() {
+    for (const Calculator& calculator : calculators_) {
+        if (calculator.panel != nullptr) calculator.panel->hide();
+    }
     ui->Panel5->hide();
-    ui->RadioButton1->show();
-    ui->RadioButton2->show();
-    ui->RadioButton3->show();
-    ui->RadioButton4->show();
+    for (const Calculator& calculator : calculators_) calculator.choice->show();
     ui->Memo1->show();
-    ui->RadioButton1->uncheck();
-    ui->RadioButton2->uncheck();
-    ui->RadioButton3->uncheck();
-    ui->RadioButton4->uncheck();
+    for (const Calculator& calculator : calculators_) calculator.choice->uncheck();
 }
 
-void TForm1::SpeedButton1Click() {
+void TForm1::showAbout() {
     registerPanelFonts();
     ui->Panel5->show();
 }
@@ -102,16 +94,17 @@ void TForm1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TForm1::Panel5Click() { ui->Panel5->hide(); }
+void TForm1::hideAbout() { ui->Panel5->hide(); }
 
-void TForm1::BitBtn12Click() {
+void TForm1::showRegionMap(CalculatorPanel& asking) {
     ui->Image2->show();
-    panel(foundation_).hide();
+    asking.hide();
+    underRegionMap_ = &asking;
 }
 
-void TForm1::Image2Click() {
+void TForm1::hideRegionMap() {
     ui->Image2->hide();
-    panel(foundation_).show();
+    if (underRegionMap_ != nullptr) underRegionMap_->show();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

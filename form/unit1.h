@@ -1,28 +1,33 @@
-// The main window. A user event enters through a control of controls/, whose
-// dispatch runs the handler wired to it; the handler reads its panel's fields,
-// converts them with numbers/, asks calc/ for the figures and writes them back
-// through the controls, whose change handlers run synchronously.
+// The main window.
 //
-// The window holds the start screen, the about panel and the region map. Each
+// The path of a click: Qt hands the user's action to a control of controls/,
+// whose dispatch runs the handler wired to it and reports an arithmetic fault.
+// A choice on the start screen runs openCalculator for its row of the window's
+// table of calculators: the row's factory builds the panel the first time, and
+// the panel's open() (a CalculatorPanel) asks the window to hide the start
+// screen, then sets itself up and shows. A panel's own handler (calculate(),
+// reset(), addOpening() …) reads its fields, converts them with numbers/, asks
+// calc/ for the figures and writes them back through the controls, whose change
+// handlers run synchronously; a problem goes to its MessageLine. The panel's
+// "X" asks the window, its PanelHost, to return to the start screen.
+//
+// The window holds the start screen, the about panel and the region map; each
 // calculator panel is a component of its own (mortar_panel.*, brickwork_panel.*,
-// foundation_panel.*, lumber_panel.*), created the first time it is opened and
-// kept for the window's life; it reaches the window through PanelHost.
+// foundation_panel.*, lumber_panel.*), kept for the window's life once created.
 #pragma once
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
-#include "form/panel_host.h"
+#include "form/calculator_panel.h"
 
 namespace kladomer {
 
 namespace Ui {
 class TForm1;
 }
-class MortarPanel;
-class BrickworkPanel;
-class FoundationPanel;
-class LumberPanel;
+class RadioButton;
 
 class TForm1 : public QMainWindow, private PanelHost {
     Q_OBJECT
@@ -43,16 +48,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A calculator as the window knows it: its choice on the start screen,
+    // where the layout puts that choice (offsets from half the window's width
+    // and height), how its panel is built, and the panel once it is.
+    struct Calculator {
+        RadioButton* choice;
+        QPoint choiceOffset;
+        CalculatorPanelFactory create;
+        CalculatorPanel* panel = nullptr;
+    };
+
     // Start-up and the shell (unit1.cpp, layout.cpp).
     void FormCreate();
     void FormResize();
-    void Vybor() override;
-    void BitBtn2Click() override;
-    void SpeedButton1Click();
-    void Panel5Click();
-    void BitBtn12Click() override;
-    void Image2Click();
-    void wireShell();
+    void hideStartScreen() override;                       // Vybor
+    void returnToStartScreen() override;                   // BitBtn2Click
+    void showRegionMap(CalculatorPanel& asking) override;  // BitBtn12Click
+    void showAbout();                                      // SpeedButton1Click
+    void hideAbout();                                      // Panel5Click
+    void hideRegionMap();                                  // Image2Click
+    void openCalculator(Calculator& calculator);  // RadioButton1Click … RadioButton4Click
     void setOuterSize(int width, int height);
 
     // Small screens and compositors (screen_fit.cpp); the keyboard (keyboard.cpp).
@@ -64,17 +79,15 @@ private:
     void keepSizeWithinAvailableAreaLater();
     void wireKeyboard();
 
-    // The calculator panels, created on first use.
-    template <class P>
-    P& panel(P*& slot);
-    QList<QWidget*> calculatorPanels() const;
+    // The calculator's panel, created on first use.
+    CalculatorPanel& panel(Calculator& calculator);
     void placePanel(QWidget* panel, int width, int height);
 
     std::unique_ptr<Ui::TForm1> ui;
-    MortarPanel* mortar_ = nullptr;
-    BrickworkPanel* brickwork_ = nullptr;
-    FoundationPanel* foundation_ = nullptr;
-    LumberPanel* lumber_ = nullptr;
+    // One row per calculator.
+    std::vector<Calculator> calculators_;
+    // The panel the region map stands in for while it is shown.
+    CalculatorPanel* underRegionMap_ = nullptr;
     bool firstFramePainted_ = false;
 };
 

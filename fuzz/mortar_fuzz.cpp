@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const Choice c{input.ConsumeIntegralInRange(0, kladomer::kMixCount - 1),
                    input.ConsumeIntegralInRange(0, 1),
-                   static_cast<MixPart>(input.ConsumeIntegralInRange(1, 4))};
+                   kladomer::kMixParts[input.ConsumeIntegralInRange(0, 3)]};
     const std::int32_t value = anyAmount(input);
 
     const Amounts amounts = complete(c, value);

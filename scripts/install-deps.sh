@@ -1,20 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmark need, only those missing.
-# qt6-translations-l10n gives Qt's own texts in Russian; desktop-file-utils and
-# appstream validate the menu entry and the metainfo in the package test;
-# weston (headless) and qt6-wayland run the window under Wayland in the tests;
-# wmctrl restores the maximised window in the small-screen test.
+# Installs the Debian packages that the named make targets need, only those missing.
+#
+#   scripts/install-deps.sh run|test|package|bench ...
+#
+# run      building (the tests are part of the build) and running the program;
+#          qt6-translations-l10n gives Qt's own texts in Russian.
+# test     the whole test suite, `make sanitize` included: the virtual X server, the
+#          window manager and the X tools of the window test; the package test's
+#          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
+#          (desktop-file-utils, appstream); wmctrl restores the window in the
+#          small-screen test; weston (headless) and qt6-wayland run it under Wayland.
+# package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
+#          cpack, and the package check's validators.
+# bench    the start-up benchmark: its private X server and window manager.
+# `make fuzz`, `make format`/`make format-check` and `make pictures`/`make fonts`
+# install their own tools.
 set -euo pipefail
 
-packages=(
+run=(
     build-essential cmake make pkg-config
     qt6-base-dev qt6-base-private-dev libgl-dev
     libgtest-dev
-    xvfb xauth x11-utils xdotool imagemagick
-    fonts-dejavu-core
-    openbox wmctrl
-    weston qt6-wayland
-    qt6-translations-l10n
-    desktop-file-utils appstream
+    qt6-translations-l10n fonts-dejavu-core
 )
+packaging=(file dpkg-dev desktop-file-utils appstream)
+display=(xvfb xauth openbox)
+
+packages=()
+for target in "${@:-run}"; do
+    case $target in
+        run) packages+=("${run[@]}") ;;
+        test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick wmctrl
+                         weston qt6-wayland "${packaging[@]}") ;;
+        package) packages+=("${run[@]}" "${packaging[@]}") ;;
+        bench) packages+=("${run[@]}" "${display[@]}") ;;
+        *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench)" >&2; exit 2 ;;
+    esac
+done
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

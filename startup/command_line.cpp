@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "controls/dispatch.h"
+#include "identity.h"
 
 namespace kladomer {
 
@@ -36,8 +36,7 @@ std::optional<QString> answerCommandLine(const QStringList& arguments) {
             return helpText(program);
         }
         if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
-            return QStringLiteral("%1 %2\n").arg(applicationTitle(),
-                                                 QStringLiteral(KLADOMER_VERSION));
+            return QStringLiteral("%1 %2\n").arg(applicationTitle(), applicationVersion());
         }
     }
     return std::nullopt;

@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "controls/dispatch.h"
+#include "identity.h"
 
 namespace kladomer {
 
@@ -40,8 +40,8 @@ void loadQtTranslations() {
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("kladomer"));
     QApplication::setApplicationDisplayName(applicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral(KLADOMER_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(KLADOMER_APP_ID));
+    QApplication::setApplicationVersion(applicationVersion());
+    QGuiApplication::setDesktopFileName(applicationId());
     QApplication::setWindowIcon(programIcon());
     loadQtTranslations();
 }

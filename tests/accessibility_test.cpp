@@ -27,11 +27,11 @@
 namespace kladomer {
 namespace {
 
-using Screen = testing::Calculator;
-using testing::kBrickwork;
-using testing::kFoundation;
-using testing::kLumber;
-using testing::kMortar;
+using Screen = test::Calculator;
+using test::kBrickwork;
+using test::kFoundation;
+using test::kLumber;
+using test::kMortar;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -51,7 +51,7 @@ QString spokenName(QWidget* control) {
     return labels.join(u' ');
 }
 
-class AccessibilityTest : public testing::WindowTest {
+class AccessibilityTest : public test::WindowTest {
 protected:
     void open(const Screen& screen) {
         openCalculator(screen);
@@ -163,7 +163,7 @@ TEST_F(AccessibilityTest, EditableListTypesIntoAFieldOfTheSameName) {
 TEST_F(AccessibilityTest, NoFieldListOrButtonIsLeftUnnamed) {
     const QRegularExpression numbered(QStringLiteral("^\\d+\\."));
     const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
-    for (const Screen& screen : testing::kCalculators) {
+    for (const Screen& screen : test::kCalculators) {
         open(screen);
         QWidget* panel = find(screen.panel);
         QSet<QString> inTable;
@@ -476,7 +476,7 @@ TEST_F(AccessibilityTest, FaultBoxOpensAsAnAlertWithTheFaultsText) {
     type("Edit16", "6");
     type("Edit18", "10");
     EventRecorder recorder;
-    testing::MessageBoxCatcher catcher;
+    test::MessageBoxCatcher catcher;
     click("BitBtn14");
     ASSERT_EQ(catcher.seen().size(), 1);
     QList<EventRecorder::Event> alerts;

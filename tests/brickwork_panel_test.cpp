@@ -32,10 +32,10 @@ const QString kHeading = QStringLiteral("Размеры проемов:");
 
 QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class BrickworkPanelTest : public testing::WindowTest {
+class BrickworkPanelTest : public test::WindowTest {
 protected:
-    void open() { openCalculator(testing::kBrickwork); }
-    void leave() { leaveCalculator(testing::kBrickwork); }
+    void open() { openCalculator(test::kBrickwork); }
+    void leave() { leaveCalculator(test::kBrickwork); }
 
     // None leaves the list unchosen.
     void pickUnlessNone(const char* listName, int index) {
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       lots("0 клеток -101 шт", "0 клеток 0 шт")},
         WorkedExample{"HalfBrickWithFacingIsAllFacing", HalfBrick, Single, WithFacing, "1000",
                       "300", "", r("0", "1519", "729"), lots("0 клеток 0 шт", "1 клетка 519 шт")}),
-    testing::kRowName);
+    test::kRowName);
 
 TEST_F(BrickworkPanelTest, ResultsAreWrittenOrdinaryThenMortarThenFacing) {
     open();
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      texts("1000", ""), "Edit6"},
                       CalculateCheck{"FractionalHeight", TwoBricks, Single, "1000", "2.5",
                                      kNoHeight, texts("1000", ""), "Edit6"}),
-    testing::kRowName);
+    test::kRowName);
 
 struct PlusCheck {
     const char* name;
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, BrickworkPlusChecks,
                                                      texts("50000", "50000"), nullptr},
                                            PlusCheck{"SumOfAreasTooLarge", "1", "2147483647",
                                                      kTooLarge, texts("1", "2147483647"), nullptr}),
-                         testing::kRowName);
+                         test::kRowName);
 
 TEST_F(BrickworkPanelTest, PlusListsTheOpeningAsTypedAndHidesTheMessage) {
     open();
@@ -454,11 +454,11 @@ TEST_P(BrickworkResetWays, EmptiesTheFieldsAndKeepsTheListChoices) {
 INSTANTIATE_TEST_SUITE_P(Ways, BrickworkResetWays,
                          ::testing::Values(ResetWay{"ResetButton", false},
                                            ResetWay{"LeaveAndReopen", true}),
-                         testing::kRowName);
+                         test::kRowName);
 
-class BrickworkLotLinesAcrossCalculators
-    : public BrickworkPanelTest,
-      public ::testing::WithParamInterface<testing::Calculator> {};
+class BrickworkLotLinesAcrossCalculators : public BrickworkPanelTest,
+                                           public ::testing::WithParamInterface<test::Calculator> {
+};
 
 TEST_P(BrickworkLotLinesAcrossCalculators, OpeningTheOtherCalculatorHidesThem) {
     open();
@@ -476,9 +476,8 @@ TEST_P(BrickworkLotLinesAcrossCalculators, OpeningTheOtherCalculatorHidesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Others, BrickworkLotLinesAcrossCalculators,
-                         ::testing::Values(testing::kMortar, testing::kFoundation,
-                                           testing::kLumber),
-                         testing::kRowName);
+                         ::testing::Values(test::kMortar, test::kFoundation, test::kLumber),
+                         test::kRowName);
 
 TEST_F(BrickworkPanelTest, EnterInAWallFieldPressesCalculate) {
     for (const char* field : {"Edit5", "Edit6"}) {

@@ -16,10 +16,10 @@
 namespace kladomer {
 namespace {
 
-using kladomer::testing::click;
-using kladomer::testing::MessageBoxCatcher;
-using kladomer::testing::pick;
-using kladomer::testing::type;
+using kladomer::test::click;
+using kladomer::test::MessageBoxCatcher;
+using kladomer::test::pick;
+using kladomer::test::type;
 
 class ControlsTest : public ::testing::Test {
 protected:

@@ -8,28 +8,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
 #include "controls/edit.h"
 #include "controls/label.h"
 #include "form/brickwork_panel.h"
+#include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
 #include "form/lumber_panel.h"
-#include "form/panel_host.h"
 #include "form/unit1.h"
 #include "tests/widget_driver.h"
 
 namespace kladomer {
 namespace {
 
-using testing::Calculator;
-using testing::kBrickwork;
-using testing::kFoundation;
-using testing::kLumber;
-using testing::kMortar;
+using test::Calculator;
+using test::kBrickwork;
+using test::kFoundation;
+using test::kLumber;
+using test::kMortar;
 
-class FormTest : public testing::WindowTest {
+class FormTest : public test::WindowTest {
 protected:
     // A click where the window shows nothing but the given panel's own surface.
     void clickSurface(const char* panel, QPoint at) {
@@ -49,7 +50,7 @@ protected:
     // Opens each calculator once and returns to the start screen, so that
     // every panel exists.
     void openEveryPanel() {
-        for (const testing::Calculator& calculator : testing::kCalculators) {
+        for (const test::Calculator& calculator : test::kCalculators) {
             openCalculator(calculator);
             leaveCalculator(calculator);
         }
@@ -106,6 +107,29 @@ TEST_F(FormTest, PanelsAreCreatedWhenFirstOpenedAndKept) {
     openCalculator(kBrickwork);
     EXPECT_EQ(find("Panel3"), brickwork);
     EXPECT_EQ(form.findChildren<QWidget*>(QStringLiteral("Panel3")).size(), 1);
+}
+
+// The tests' table of calculators holds every choice the start screen offers,
+// so the loops over it reach every calculator, and each choice opens a panel
+// behind the calculator panels' one contract.
+TEST_F(FormTest, TheTestsKnowEveryCalculatorOnTheStartScreen) {
+    QStringList offered;
+    for (const QRadioButton* choice : form.findChildren<QRadioButton*>()) {
+        offered << choice->objectName();
+    }
+    QStringList known;
+    for (const Calculator& calculator : test::kCalculators) {
+        known << QString::fromLatin1(calculator.choice);
+    }
+    offered.sort();
+    known.sort();
+    EXPECT_EQ(offered, known);
+    for (const Calculator& calculator : test::kCalculators) {
+        openCalculator(calculator);
+        EXPECT_NE(qobject_cast<CalculatorPanel*>(find(calculator.panel)), nullptr)
+            << calculator.name;
+        leaveCalculator(calculator);
+    }
 }
 
 TEST_F(FormTest, APanelOpenedAfterResizesTakesItsPlaceForTheCurrentSize) {
@@ -181,13 +205,12 @@ TEST_P(LeavingTest, LeavingKeepsThePanelsFieldsAsTheyWere) {
     EXPECT_EQ(field->text(), typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, ScreensTest, ::testing::ValuesIn(testing::kCalculators),
-                         testing::kRowName);
+INSTANTIATE_TEST_SUITE_P(Choices, ScreensTest, ::testing::ValuesIn(test::kCalculators),
+                         test::kRowName);
 
 INSTANTIATE_TEST_SUITE_P(Choices, LeavingTest,
-                         ::testing::Values(testing::kBrickwork, testing::kFoundation,
-                                           testing::kLumber),
-                         testing::kRowName);
+                         ::testing::Values(test::kBrickwork, test::kFoundation, test::kLumber),
+                         test::kRowName);
 
 TEST_F(FormTest, AboutPanelClosesOnlyOnItsOwnSurface) {
     click("SpeedButton1");
@@ -463,9 +486,9 @@ TEST_F(FormTest, ListsHaveTheirItemsAndNoneChosen) {
 // A panel stands on its own: built outside the window, it holds the states
 // its description gives, before any opening handler has run.
 struct NoHost : PanelHost {
-    void Vybor() override {}
-    void BitBtn2Click() override {}
-    void BitBtn12Click() override {}
+    void hideStartScreen() override {}
+    void returnToStartScreen() override {}
+    void showRegionMap(CalculatorPanel&) override {}
 };
 
 TEST(PanelDescription, InitialStatesOfFields) {

@@ -112,7 +112,7 @@ Entry with(Entry entry, const std::function<void(Entry&)>& change) {
 }
 
 // The helpers are public, so that table rows can drive the panel too.
-class FoundationPanelTest : public testing::WindowTest {
+class FoundationPanelTest : public test::WindowTest {
 public:
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QLineEdit* thickness() { return field("Edit9"); }
@@ -130,8 +130,8 @@ public:
     }
     const FoundationPanel::State& state() { return find<FoundationPanel>("Panel2")->state(); }
 
-    void open() { openCalculator(testing::kFoundation); }
-    void leave() { leaveCalculator(testing::kFoundation); }
+    void open() { openCalculator(test::kFoundation); }
+    void leave() { leaveCalculator(test::kFoundation); }
     void press() { click(calculate()); }
     void plus() { click("BitBtn9"); }
     void reset() { click("BitBtn8"); }
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"SpanTwoNotAWholeNumber", 13, [](Entry& e) { e.spanTwo = "4 5"; }, kNoSpanTwo,
                  "Edit13", "Edit13"},
         CheckRow{"NoRoof", 14, [](Entry&) {}, kNoRoof, "ComboBox12", nullptr}),
-    testing::kRowName);
+    test::kRowName);
 
 TEST_F(FoundationPanelTest, SoilsThatNeedMoreEndThePressWhateverElseIsEntered) {
     for (const int soil : {kSiltySand, kSoftClay}) {
@@ -481,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                             e.basement = "800";
                         }),
                    texts("51", "830")}),
-    testing::kRowName);
+    test::kRowName);
 
 struct CorrectionRow {
     const char* name;
@@ -517,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](FoundationPanelTest& t) { t.type(t.spanTwo(), kExampleA.spanTwo); }},
         CorrectionRow{"Roof", [](Entry& e) { e.roof = -1; }, kNoRoof,
                       [](FoundationPanelTest& t) { t.pick("ComboBox12", kExampleA.roof); }}),
-    testing::kRowName);
+    test::kRowName);
 
 TEST_F(FoundationPanelTest, AfterASuccessOnlyResetAllowsAnotherCalculation) {
     open();
@@ -650,7 +650,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
                                       ASSERT_EQ(text->text(), QStringLiteral("Шифер"));
                                   }}),
-    testing::kRowName);
+    test::kRowName);
 
 // ---- the map, the fault, too large --------------------------------------------------
 
@@ -696,7 +696,7 @@ TEST_F(FoundationPanelTest, ZeroDivisorIsReportedAsAFaultAndChangesNothing) {
     pick("ComboBox10", III);
     const auto slabsBefore = state();
     {
-        testing::MessageBoxCatcher catcher;
+        test::MessageBoxCatcher catcher;
         press();
         ASSERT_EQ(catcher.seen().size(), 1);
         EXPECT_EQ(catcher.seen()[0].title, QStringLiteral("Кладомер"));
@@ -752,7 +752,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       e.spanOne = "43350000";
                                       e.spanTwo = "43350000";
                                   })}),
-    testing::kRowName);
+    test::kRowName);
 
 TEST_F(FoundationPanelTest, ChecksStillReportBeforeATooLargeFigure) {
     open();

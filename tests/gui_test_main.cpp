@@ -14,7 +14,7 @@
 
 #include "numbers/numbers.h"
 
-namespace kladomer::testing {
+namespace kladomer::test {
 namespace {
 
 QList<SeenMessageBox> seenBoxes;
@@ -48,7 +48,7 @@ MessageBoxCatcher::~MessageBoxCatcher() { --catchers; }
 
 const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes; }
 
-}  // namespace kladomer::testing
+}  // namespace kladomer::test
 
 namespace {
 
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, &kladomer::testing::closeModalDialogs);
+    QObject::connect(&watchdog, &QTimer::timeout, &kladomer::test::closeModalDialogs);
     watchdog.start(20);
     return RUN_ALL_TESTS();
 }

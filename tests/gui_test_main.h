@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kladomer::testing {
+namespace kladomer::test {
 
 struct SeenMessageBox {
     QString title;
@@ -27,4 +27,4 @@ public:
     const QList<SeenMessageBox>& seen() const;
 };
 
-}  // namespace kladomer::testing
+}  // namespace kladomer::test

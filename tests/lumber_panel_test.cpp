@@ -46,7 +46,7 @@ QStringList textsOf(const Entry& entry, const char* perCubicMetre = "") {
 
 const QStringList kEmpty = textsOf({"", "", "", "", ""});
 
-class LumberPanelTest : public testing::WindowTest {
+class LumberPanelTest : public test::WindowTest {
 protected:
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QLineEdit* thickness() { return field("Edit14"); }
@@ -58,8 +58,8 @@ protected:
     QPushButton* calculate() { return find<QPushButton>("BitBtn14"); }
     QString message() { return find<QLabel>("Label41")->text(); }
 
-    void open() { openCalculator(testing::kLumber); }
-    void leave() { leaveCalculator(testing::kLumber); }
+    void open() { openCalculator(test::kLumber); }
+    void leave() { leaveCalculator(test::kLumber); }
     void press() { click(calculate()); }
     void reset() { click("BitBtn15"); }
     void fill(const Entry& entry) {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "1e12",
                 "-10000000000.000",
                 "-99.999"}),
-    testing::kRowName);
+    test::kRowName);
 
 struct Check {
     const char* name;
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Edit18"},
         // A check stops before the sizes are multiplied, so no fault either.
         Check{"NoAmountBeforeAnyArithmetic", {"0", "0", "0", "", ""}, kNoAmount, "Edit18"}),
-    testing::kRowName);
+    test::kRowName);
 
 struct Fault {
     const char* name;
@@ -212,7 +212,7 @@ TEST_P(LumberFaults, ReportedBeforeAnythingIsWritten) {
     press();  // a message from an earlier press, which the faulting press removes
     ASSERT_EQ(message(), kNoThickness);
     fill(fault.typed);
-    testing::MessageBoxCatcher catcher;
+    test::MessageBoxCatcher catcher;
     press();
     ASSERT_EQ(catcher.seen().size(), 1);
     EXPECT_EQ(catcher.seen().front().text, fault.report);
@@ -236,13 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"VolumeBeyondDoubles", {"25", "100", "4", "", "-1e400"}, kOverflow},
         Fault{"ThicknessBeyondDoubles", {"1e400", "150", "6", "10", ""}, kOverflow},
         Fault{"PieceVolumeBeyondDoubles", {"1e300", "1e300", "1e300", "1", ""}, kOverflow}),
-    testing::kRowName);
+    test::kRowName);
 
 TEST_F(LumberPanelTest, AfterAFaultTheNextPressIsHandledNormally) {
     open();
     fill({"0", "150", "6", "10", ""});
     {
-        testing::MessageBoxCatcher catcher;
+        test::MessageBoxCatcher catcher;
         press();
         ASSERT_EQ(catcher.seen().size(), 1);
     }

@@ -24,7 +24,7 @@ const QString kConcreteLine =
 
 // The tests type into a field without clicking it first (a click into the
 // gravel field has its own handler); a read-only field takes nothing.
-class MortarPanelTest : public testing::WindowTest {
+class MortarPanelTest : public test::WindowTest {
 protected:
     QLineEdit* field(int number) {
         static const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
@@ -37,10 +37,15 @@ protected:
     QPushButton* calculate() { return find<QPushButton>("BitBtn1"); }
     QString message() { return find<QLabel>("Label9")->text(); }
     QString composition() { return find<QLabel>("Label21")->text(); }
-    int source() { return find<MortarPanel>("Panel1")->state().sourceField; }
+    // The source as the number of its field, Edit1 to Edit4 (MixPart lists the
+    // parts in the fields' order); 0 for none.
+    int source() {
+        const std::optional<MixPart> part = find<MortarPanel>("Panel1")->state().source;
+        return part ? static_cast<int>(*part) + 1 : 0;
+    }
 
-    void open() { openCalculator(testing::kMortar); }
-    void leave() { leaveCalculator(testing::kMortar); }
+    void open() { openCalculator(test::kMortar); }
+    void leave() { leaveCalculator(test::kMortar); }
 
     void pickMix(Mix mixIndex) { pick("ComboBox4", mixIndex); }
     void pickCement(Cement cementIndex) { pick("ComboBox5", cementIndex); }
@@ -184,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       f("30", "132", "177", "239"), 2},
         WorkedExample{"NegativeCement", Masonry, Cement400, 1, "-50", f("-50", "-168", "", "-191"),
                       4}),
-    testing::kRowName);
+    test::kRowName);
 
 TEST_F(MortarPanelTest, RepeatedPressDriftsOnceFromTheRoundedSourceThenSettles) {
     openWith(Plaster, Cement400);

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "form/unit1.h"
 #include "tests/gui_test_main.h"
@@ -46,8 +47,6 @@ const QStringList kTexts = {
 const QStringList kFaultTexts = {QStringLiteral("Floating point division by zero."),
                                  QStringLiteral("Invalid floating point operation."),
                                  QStringLiteral("Floating point overflow.")};
-
-const char* const kPanels[] = {"Panel1", "Panel2", "Panel3", "Panel4"};
 
 // Panels whose figures keep the sign of what was typed: with no minus typed,
 // a minus in a figure can only be a number that wrapped.
@@ -137,18 +136,18 @@ private:
         for (QAbstractButton* button : reachableOf<QAbstractButton>()) {
             choices.push_back({4, [this, button] {
                                    note(QStringLiteral("click ") + name(button));
-                                   testing::click(button);
+                                   test::click(button);
                                }});
         }
         for (QLineEdit* field : fields()) {
             choices.push_back({8, [this, field] { type(field); }});
             choices.push_back({1, [this, field] {
                                    note(QStringLiteral("click into ") + name(field));
-                                   testing::click(field);
+                                   test::click(field);
                                }});
             choices.push_back({2, [this, field] {
                                    note(QStringLiteral("Enter in ") + name(field));
-                                   testing::pressEnter(field);
+                                   test::pressEnter(field);
                                }});
             choices.push_back({1, [this, field] {
                                    note(QStringLiteral("Backspace in ") + name(field));
@@ -163,14 +162,14 @@ private:
         for (QLabel* label : reachableOf<QLabel>()) {
             choices.push_back({1, [this, label] {
                                    note(QStringLiteral("click ") + name(label));
-                                   testing::click(label);
+                                   test::click(label);
                                }});
         }
         auto* about = form_.findChild<QWidget*>(QStringLiteral("Panel5"));
         if (about != nullptr && about->isVisibleTo(&form_)) {
             choices.push_back({4, [this, about] {
                                    note(QStringLiteral("click the about panel's surface"));
-                                   testing::click(about, QPoint(about->width() - 10, 100));
+                                   test::click(about, QPoint(about->width() - 10, 100));
                                }});
         }
         int total = 0;
@@ -192,9 +191,9 @@ private:
         note(QStringLiteral("type '%1' into %2%3")
                  .arg(text, name(field), replace ? QStringLiteral(" replacing") : QString()));
         if (replace) {
-            testing::retype(field, text);
+            test::retype(field, text);
         } else {
-            testing::type(field, text);
+            test::type(field, text);
         }
         typed_[field] = field->text();
     }
@@ -203,7 +202,7 @@ private:
         if (list->count() == 0) return;
         const int index = roll(list->count());
         note(QStringLiteral("pick %1 in %2").arg(index).arg(name(list)));
-        testing::pick(list, index);
+        test::pick(list, index);
         if (list->lineEdit()) typed_[list->lineEdit()] = list->lineEdit()->text();
     }
 
@@ -222,19 +221,23 @@ private:
         ASSERT_TRUE(answered) << context.toStdString();
         // Exactly one screen: the start screen, one calculator panel or the map.
         const bool start = shown("Memo1");
-        int screens = 0;
-        for (const char* screen : {"Memo1", "Panel1", "Panel2", "Panel3", "Panel4", "Image2"}) {
+        std::vector<const char*> screens = {"Memo1", "Image2"};
+        for (const test::Calculator& calculator : test::kCalculators) {
+            screens.push_back(calculator.panel);
+        }
+        int screensShown = 0;
+        for (const char* screen : screens) {
             if (!shown(screen)) continue;
-            ++screens;
+            ++screensShown;
             screensSeen_.insert(QString::fromLatin1(screen));
         }
-        ASSERT_EQ(screens, 1) << context.toStdString();
-        for (const char* choice :
-             {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
-            ASSERT_EQ(shown(choice), start) << choice << "\n" << context.toStdString();
+        ASSERT_EQ(screensShown, 1) << context.toStdString();
+        for (const test::Calculator& calculator : test::kCalculators) {
+            ASSERT_EQ(shown(calculator.choice), start) << calculator.choice << "\n"
+                                                       << context.toStdString();
         }
 
-        for (const testing::SeenMessageBox& box : catcher_.seen()) {
+        for (const test::SeenMessageBox& box : catcher_.seen()) {
             ASSERT_EQ(box.title, QStringLiteral("Кладомер")) << context.toStdString();
             ASSERT_TRUE(kFaultTexts.contains(box.text)) << box.text.toStdString() << "\n"
                                                         << context.toStdString();
@@ -305,7 +308,7 @@ private:
     int performed_ = 0;
     int figuresWritten_ = 0;
     QSet<QString> screensSeen_;
-    testing::MessageBoxCatcher catcher_;
+    test::MessageBoxCatcher catcher_;
     std::deque<QString> log_;
     QHash<QObject*, QString> typed_;
     QHash<QObject*, QString> before_;
@@ -314,7 +317,7 @@ private:
 
 constexpr int kActions = 3000;
 
-class RandomUseTest : public testing::WindowTest, public ::testing::WithParamInterface<unsigned> {};
+class RandomUseTest : public test::WindowTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
     unsigned seed = GetParam();
@@ -328,7 +331,8 @@ TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
                                                 << use.lastActions().toStdString();
     // The walk went everywhere and did things, so the checks above had work.
     EXPECT_GE(use.performed(), kActions * 9 / 10);
-    EXPECT_EQ(use.screensSeen().size(), 6)
+    // Every calculator's panel, the start screen and the map.
+    EXPECT_EQ(use.screensSeen().size(), std::ssize(test::kCalculators) + 2)
         << QStringList(use.screensSeen().values()).join(u' ').toStdString();
     EXPECT_GT(use.figuresWritten(), 50);
     std::printf("seed %u: %d actions, %d texts written by the window, %d fault boxes\n", seed,

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace kladomer::testing {
+namespace kladomer::test {
 
 void failMissingWidget(const char* name, const char* className) {
     throw std::runtime_error(std::string("no ") + className + " named " + name);
@@ -66,6 +66,6 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
-}  // namespace kladomer::testing
+}  // namespace kladomer::test
 
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

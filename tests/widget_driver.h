@@ -15,7 +15,7 @@
 
 #include "form/unit1.h"
 
-namespace kladomer::testing {
+namespace kladomer::test {
 
 // Ends the running test with an exception naming the widget, which the test
 // framework reports as the test's failure: no test goes on with a null widget.
@@ -48,7 +48,7 @@ void retype(QWidget* target, const QString& text);
 void retype(QWidget* target, const char* utf8);
 void pressEnter(QWidget* target, Qt::Key key = Qt::Key_Return);
 
-// A calculator as the start screen offers it.
+// A calculator as the start screen offers it; kCalculators has one row for each.
 struct Calculator {
     const char* name;
     const char* choice;  // its choice on the start screen
@@ -80,31 +80,29 @@ public:
 
     template <class T = QWidget>
     T* find(const char* name) {
-        return testing::find<T>(form, name);
+        return test::find<T>(form, name);
     }
 
-    void click(QWidget* widget) { testing::click(widget); }
-    void click(QWidget* widget, QPoint at) { testing::click(widget, at); }
-    void click(const char* name) { testing::click(find(name)); }
-    void click(const char* name, QPoint at) { testing::click(find(name), at); }
-    void pick(QComboBox* list, int index) { testing::pick(list, index); }
-    void pick(const char* listName, int index) { testing::pick(find<QComboBox>(listName), index); }
-    void type(QWidget* target, const QString& text) { testing::type(target, text); }
-    void type(QWidget* target, const char* utf8) { testing::type(target, utf8); }
-    void retype(QWidget* target, const QString& text) { testing::retype(target, text); }
-    void retype(QWidget* target, const char* utf8) { testing::retype(target, utf8); }
+    void click(QWidget* widget) { test::click(widget); }
+    void click(QWidget* widget, QPoint at) { test::click(widget, at); }
+    void click(const char* name) { test::click(find(name)); }
+    void click(const char* name, QPoint at) { test::click(find(name), at); }
+    void pick(QComboBox* list, int index) { test::pick(list, index); }
+    void pick(const char* listName, int index) { test::pick(find<QComboBox>(listName), index); }
+    void type(QWidget* target, const QString& text) { test::type(target, text); }
+    void type(QWidget* target, const char* utf8) { test::type(target, utf8); }
+    void retype(QWidget* target, const QString& text) { test::retype(target, text); }
+    void retype(QWidget* target, const char* utf8) { test::retype(target, utf8); }
     void pressEnter(QWidget* target, Qt::Key key = Qt::Key_Return) {
-        testing::pressEnter(target, key);
+        test::pressEnter(target, key);
     }
-    void openCalculator(const Calculator& calculator) { testing::openCalculator(form, calculator); }
-    void leaveCalculator(const Calculator& calculator) {
-        testing::leaveCalculator(form, calculator);
-    }
+    void openCalculator(const Calculator& calculator) { test::openCalculator(form, calculator); }
+    void leaveCalculator(const Calculator& calculator) { test::leaveCalculator(form, calculator); }
 
     TForm1 form;
 };
 
-}  // namespace kladomer::testing
+}  // namespace kladomer::test
 
 // Failure messages show a text as what it reads, not as its bytes. QString lives
 // in the global namespace, where the test framework's printer looks for this.
