@@ -24,9 +24,7 @@ protected:
     qreal ratio() const { return form.devicePixelRatioF(); }
 };
 
-QImage decoded(const QString& file) {
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
+QImage decoded(const QString& file) { return QImage(file).convertToFormat(QImage::Format_RGB32); }
 
 TEST_F(ScaleTest, PicturesPaintedAreTheDrawingsForTheScreensScale) {
     const struct {
@@ -44,14 +42,12 @@ TEST_F(ScaleTest, PicturesPaintedAreTheDrawingsForTheScreensScale) {
     for (const auto& entry : pictures) {
         auto* picture = find<Picture>(entry.control);
         const QImage painted = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage expected =
-            decoded(QString::fromLatin1(sharp ? entry.doubleSize : entry.file));
+        const QImage expected = decoded(QString::fromLatin1(sharp ? entry.doubleSize : entry.file));
         ASSERT_FALSE(expected.isNull()) << entry.doubleSize;
         EXPECT_EQ(expected.size(), sharp ? entry.size * 2 : entry.size) << entry.control;
         // The one picture kept is the one for this screen.
         EXPECT_EQ(picture->picture().size(), expected.size()) << entry.control;
-        EXPECT_EQ(picture->picture().deviceIndependentSize(), QSizeF(entry.size))
-            << entry.control;
+        EXPECT_EQ(picture->picture().deviceIndependentSize(), QSizeF(entry.size)) << entry.control;
         // At a whole-number scale every pixel painted is the picture's own.
         if (ratio() == 1.0 || ratio() == 2.0) {
             EXPECT_TRUE(painted == expected) << entry.control << " at " << ratio();
@@ -81,13 +77,9 @@ public:
     }
 
     double top(const QColor& c) const { return share(drawn_.topLeft(), {1, 0}, {0, 1}, c); }
-    double bottom(const QColor& c) const {
-        return share(drawn_.bottomLeft(), {1, 0}, {0, -1}, c);
-    }
+    double bottom(const QColor& c) const { return share(drawn_.bottomLeft(), {1, 0}, {0, -1}, c); }
     double left(const QColor& c) const { return share(drawn_.topLeft(), {0, 1}, {1, 0}, c); }
-    double right(const QColor& c) const {
-        return share(drawn_.topRight(), {0, 1}, {-1, 0}, c);
-    }
+    double right(const QColor& c) const { return share(drawn_.topRight(), {0, 1}, {-1, 0}, c); }
 
 private:
     static constexpr QRgb kBlank = 0xffff00ff;

@@ -43,8 +43,7 @@ protected:
             const bool leaf = qobject_cast<QAbstractButton*>(control) != nullptr ||
                               qobject_cast<QLabel*>(control) != nullptr ||
                               qobject_cast<QLineEdit*>(control) != nullptr ||
-                              control->inherits("QComboBox") ||
-                              control->inherits("QPlainTextEdit");
+                              control->inherits("QComboBox") || control->inherits("QPlainTextEdit");
             if (!leaf || !control->isVisibleTo(&form) || control->width() == 0) continue;
             // Pictures larger than the window show in part; their corners are reachable.
             if (control->width() > scroller->viewport()->width() ||
