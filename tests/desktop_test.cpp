@@ -16,9 +16,9 @@
 namespace kladomer {
 namespace {
 
-using testing::kFoundation;
+using test::kFoundation;
 
-class DesktopTest : public testing::WindowTest {
+class DesktopTest : public test::WindowTest {
 protected:
     bool shown(const char* name) { return find(name)->isVisibleTo(&form); }
 
@@ -72,7 +72,7 @@ TEST_F(DesktopTest, TabReachesTheFirstChoiceFromTheIntroduction) {
 TEST_F(DesktopTest, TheIntroductionStaysEditable) {
     QPlainTextEdit* memo = focusIntroduction();
     QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
-    testing::type(memo, "abc");
+    test::type(memo, "abc");
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("abc ")));
     QTest::keyClick(memo, Qt::Key_Backspace);
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("ab ")));

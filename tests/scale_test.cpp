@@ -16,10 +16,10 @@
 namespace kladomer {
 namespace {
 
-using testing::kBrickwork;
-using testing::kFoundation;
+using test::kBrickwork;
+using test::kFoundation;
 
-class ScaleTest : public testing::WindowTest {
+class ScaleTest : public test::WindowTest {
 protected:
     qreal ratio() const { return form.devicePixelRatioF(); }
 };

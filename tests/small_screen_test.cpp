@@ -18,12 +18,12 @@
 namespace kladomer {
 namespace {
 
-using testing::Calculator;
+using test::Calculator;
 
-class SmallScreenTest : public testing::WindowTest {
+class SmallScreenTest : public test::WindowTest {
 protected:
     void SetUp() override {
-        testing::WindowTest::SetUp();
+        test::WindowTest::SetUp();
         available = form.screen()->availableGeometry();
         ASSERT_LT(available.width(), TForm1::kMinWidth) << "needs a screen below the design size";
         ASSERT_LT(available.height(), TForm1::kMinHeight) << "needs a screen below the design size";
@@ -89,7 +89,7 @@ TEST_F(SmallScreenTest, EveryControlOfEveryScreenCanBeScrolledIntoView) {
     click("SpeedButton1");
     expectEveryShownControlReachable("the about panel");
     click("Panel5", QPoint(415, 100));
-    for (const Calculator& calculator : testing::kCalculators) {
+    for (const Calculator& calculator : test::kCalculators) {
         scroller->ensureWidgetVisible(find(calculator.choice), 0, 0);
         openCalculator(calculator);
         expectEveryShownControlReachable(calculator.name);
@@ -100,7 +100,7 @@ TEST_F(SmallScreenTest, EveryControlOfEveryScreenCanBeScrolledIntoView) {
 
 TEST_F(SmallScreenTest, TabBringsTheFocusedFieldIntoView) {
     scroller->ensureWidgetVisible(find("RadioButton1"), 0, 0);
-    openCalculator(testing::kBrickwork);
+    openCalculator(test::kBrickwork);
     // Scrolled to the far corner, then Tab from the first field walks through
     // the panel; each field it lands on is in view.
     scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
