@@ -9,6 +9,23 @@
 
 namespace kladomer {
 
+QString faultHint(FloatFault::Kind kind) {
+    switch (kind) {
+        case FloatFault::Kind::DivisionByZero:
+            return QStringLiteral(
+                "Расчет дошел до деления на ноль. Проверьте, не равен ли нулю какой-либо "
+                "размер, а для фундамента — сочетание грунта и высоты подвала.");
+        case FloatFault::Kind::InvalidOperation:
+            return QStringLiteral(
+                "Результат не определен. Проверьте, не равны ли нулю одновременно размеры "
+                "и количество.");
+        case FloatFault::Kind::Overflow:
+            break;
+    }
+    return QStringLiteral(
+        "Число вышло за пределы расчета. Проверьте, не введено ли слишком большое значение.");
+}
+
 void dispatch(const Handler& handler) {
     if (!handler) return;
     try {
@@ -19,6 +36,7 @@ void dispatch(const Handler& handler) {
         QMessageBox box(QMessageBox::Critical, applicationTitle(), QString::fromUtf8(fault.what()),
                         QMessageBox::Ok, QApplication::activeWindow());
         // Qt's Russian translation leaves the button in Latin letters.
+        box.setInformativeText(faultHint(fault.kind()));
         box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
         box.exec();
     }

@@ -132,6 +132,7 @@ void BrickworkPanel::calculate() {
     c.facingLots->assignText(QString::fromStdString(lotText(quantities->facingBricks, lot)));
     c.ordinaryLots->show();
     c.facingLots->show();
+    openingLinesInResult_ = c.openings->lineCount();
     setEntering(false);
 }
 

@@ -45,6 +45,7 @@ public:
 
     // The lot lines go with the start screen.
     void hideWithStartScreen() override { hideLotLines(); }
+    Estimate estimate() const override;  // brickwork_estimate.cpp
 
 private:
     void addOpening();  // BitBtn4Click
@@ -76,6 +77,8 @@ private:
     Controls controls_;
     MessageLine messageLine_;  // Label20
     State state_;
+    // The openings list's lines when the shown result was worked out.
+    int openingLinesInResult_ = 0;
 };
 
 }  // namespace kladomer

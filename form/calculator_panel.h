@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls/panel.h"
+#include "form/estimate.h"
 
 namespace kladomer {
 
@@ -39,6 +40,10 @@ public:
     // The start screen has just been hidden; a panel hides here whatever of its
     // own goes with the start screen.
     virtual void hideWithStartScreen() {}
+
+    // What the panel shows as an estimate: the choices and sizes as the user
+    // gave them and, once a result stands, the figures as shown; dated today.
+    virtual Estimate estimate() const = 0;
 };
 
 // Builds a calculator's panel, hidden, as a child of parent.

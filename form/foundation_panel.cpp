@@ -175,6 +175,7 @@ void FoundationPanel::calculate() {
 
     c.width->assignText(wholeText(*foundationWidth));
     c.height->assignText(wholeText(*foundationHeight));
+    slabLinesInResult_ = c.slabLevels->lineCount();
     c.calculate->setEnabled(false);
 }
 

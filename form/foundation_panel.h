@@ -36,7 +36,8 @@ public:
     const State& state() const { return state_; }
 
     // "Фундамент" on the start screen, and "Сброс" (BitBtn8).
-    void open() override;  // RadioButton3Click
+    void open() override;                // RadioButton3Click
+    Estimate estimate() const override;  // foundation_estimate.cpp
 
 private:
     void addSlabLevel();    // BitBtn9Click
@@ -68,6 +69,8 @@ private:
     Controls controls_;
     MessageLine messageLine_;  // Label35
     State state_;
+    // The slab list's lines when the shown result was worked out.
+    int slabLinesInResult_ = 0;
 };
 
 }  // namespace kladomer

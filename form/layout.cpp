@@ -55,6 +55,7 @@ void TForm1::FormResize() {
     for (const Calculator& calculator : calculators_) {
         if (calculator.panel != nullptr) placePanel(calculator.panel, W, H);
     }
+    if (estimateList_ != nullptr) placePanel(estimateList_, W, H);
     ui->Panel5->move(ui->Image1->x() + 334, ui->Panel5->y());
     // The title's box is 462 wide with its text centred in it.
     ui->Label1->move(half(W, -231), 0);

@@ -95,6 +95,7 @@ void LumberPanel::calculate() {
     c.perCubicMetre->assignText(QString::fromStdString(texts.perCubicMetre));
     Edit* amountField = count ? c.volume : c.count;
     amountField->assignText(QString::fromStdString(texts.amount));
+    countGiven_ = count.has_value();
     c.calculate->setEnabled(false);
 }
 

@@ -22,7 +22,8 @@ public:
     ~LumberPanel() override;
 
     // "Пиломатериал" on the start screen.
-    void open() override;  // RadioButton2Click
+    void open() override;                // RadioButton2Click
+    Estimate estimate() const override;  // lumber_estimate.cpp
 
 private:
     void calculate();  // BitBtn14Click
@@ -44,6 +45,8 @@ private:
     std::unique_ptr<Ui::LumberPanel> ui;
     Controls controls_;
     MessageLine messageLine_;  // Label41
+    // Whether the shown result was worked out from the count (else the volume).
+    bool countGiven_ = false;
 };
 
 }  // namespace kladomer

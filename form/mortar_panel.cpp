@@ -74,6 +74,7 @@ void MortarPanel::open() {
 
 // The field that changed becomes the source; the other three are locked.
 void MortarPanel::amountTyped(MixPart part) {
+    resultShown_ = false;
     state_.source = part;
     for (const MixPart other : kMixParts) {
         if (other != part) amountField(other)->setReadOnly(true);
@@ -143,6 +144,8 @@ void MortarPanel::calculate() {
                 for (const MixAmount& amount : *amounts) {
                     amountField(amount.part)->assignText(wholeText(amount.value));
                 }
+                typedPart_ = source;
+                resultShown_ = !amounts->empty();
             }
         }
     }

@@ -38,7 +38,8 @@ public:
     const State& state() const { return state_; }
 
     // "Строительный раствор" on the start screen.
-    void open() override;  // RadioButton4Click
+    void open() override;                // RadioButton4Click
+    Estimate estimate() const override;  // mortar_estimate.cpp
 
 private:
     void mixPicked();                // ComboBox4Click
@@ -71,6 +72,10 @@ private:
     Controls controls_;
     MessageLine messageLine_;  // Label9
     State state_;
+    // The field typed into before the last press that wrote amounts, and
+    // whether those amounts still stand (no field has changed since).
+    MixPart typedPart_ = MixPart::Cement;
+    bool resultShown_ = false;
 };
 
 }  // namespace kladomer

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "form/brickwork_panel.h"
+#include "form/estimate_actions.h"
 #include "form/foundation_panel.h"
 #include "form/look.h"
 #include "form/lumber_panel.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->SpeedButton1->onClick = [this] { showAbout(); };
     ui->Panel5->onClick = [this] { hideAbout(); };
     ui->Image2->onClick = [this] { hideRegionMap(); };
+    createEstimateActions();
     wireKeyboard();
     FormCreate();
 }
@@ -53,6 +55,7 @@ CalculatorPanel& TForm1::panel(Calculator& calculator) {
         calculator.panel = calculator.create(*this, ui->centralwidget);
         placePanel(calculator.panel, frameGeometry().width(), frameGeometry().height());
         calculator.panel->stackUnder(ui->Panel5);
+        estimateActions_->attach(*calculator.panel);
     }
     return *calculator.panel;
 }

@@ -28,6 +28,7 @@ namespace Ui {
 class TForm1;
 }
 class RadioButton;
+class EstimateActions;
 
 class TForm1 : public QMainWindow, private PanelHost {
     Q_OBJECT
@@ -83,11 +84,23 @@ private:
     CalculatorPanel& panel(Calculator& calculator);
     void placePanel(QWidget* panel, int width, int height);
 
+    // The estimate of the calculator on the screen, and the job's list
+    // (window_estimate.cpp).
+    void createEstimateActions();
+    CalculatorPanel* shownCalculator() const;
+    void showEstimateList();
+    void closeEstimateList();
+
     std::unique_ptr<Ui::TForm1> ui;
     // One row per calculator.
     std::vector<Calculator> calculators_;
     // The panel the region map stands in for while it is shown.
     CalculatorPanel* underRegionMap_ = nullptr;
+    EstimateActions* estimateActions_ = nullptr;
+    // The list's screen, made when first opened, and the panel it was opened
+    // from (none: the start screen).
+    QWidget* estimateList_ = nullptr;
+    CalculatorPanel* listOpenedFrom_ = nullptr;
     bool firstFramePainted_ = false;
 };
 

@@ -8,7 +8,8 @@
 # test     the whole test suite, `make sanitize` included: the virtual X server, the
 #          window manager and the X tools of the window test; the package test's
 #          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
-#          (desktop-file-utils, appstream); wmctrl restores the window in the
+#          (desktop-file-utils, appstream); poppler-utils reads a written PDF
+#          back as text in the estimate tests; wmctrl restores the window in the
 #          small-screen test; weston (headless) and qt6-wayland run it under Wayland.
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
@@ -30,8 +31,8 @@ packages=()
 for target in "${@:-run}"; do
     case $target in
         run) packages+=("${run[@]}") ;;
-        test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick wmctrl
-                         weston qt6-wayland "${packaging[@]}") ;;
+        test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
+                       poppler-utils wmctrl weston qt6-wayland) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}") ;;
         *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench)" >&2; exit 2 ;;

@@ -19,16 +19,22 @@ namespace {
 
 QList<SeenMessageBox> seenBoxes;
 int catchers = 0;
+std::function<void(QWidget*)> dialogHandler;
 
 // Runs inside every modal dialog's event loop, so a dialog never hangs a test.
 void closeModalDialogs() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
     auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr && dialogHandler) {
+        dialogHandler(modal);
+        return;
+    }
     if (catchers > 0 && box) {
         QStringList buttons;
         for (QAbstractButton* button : box->buttons()) buttons << button->text();
-        seenBoxes.append({box->windowTitle(), box->text(), box->icon(), buttons});
+        seenBoxes.append(
+            {box->windowTitle(), box->text(), box->icon(), buttons, box->informativeText()});
         box->done(QMessageBox::Ok);
         return;
     }
@@ -45,6 +51,12 @@ MessageBoxCatcher::MessageBoxCatcher() {
 }
 
 MessageBoxCatcher::~MessageBoxCatcher() { --catchers; }
+
+DialogHandler::DialogHandler(std::function<void(QWidget*)> handler) {
+    dialogHandler = std::move(handler);
+}
+
+DialogHandler::~DialogHandler() { dialogHandler = nullptr; }
 
 const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes; }
 

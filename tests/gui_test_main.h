@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QWidget;
 
 namespace kladomer::test {
 
@@ -13,6 +16,7 @@ struct SeenMessageBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // The buttons' texts, in the box's order.
+    QString informativeText;
 };
 
 // While alive, every message box that opens is recorded and closed with OK.
@@ -25,6 +29,16 @@ public:
     MessageBoxCatcher& operator=(const MessageBoxCatcher&) = delete;
 
     const QList<SeenMessageBox>& seen() const;
+};
+
+// While alive, every modal dialog other than a message box (a file dialog, a
+// print preview) is handed to the handler, which answers and closes it.
+class DialogHandler {
+public:
+    explicit DialogHandler(std::function<void(QWidget*)> handler);
+    ~DialogHandler();
+    DialogHandler(const DialogHandler&) = delete;
+    DialogHandler& operator=(const DialogHandler&) = delete;
 };
 
 }  // namespace kladomer::test

@@ -47,6 +47,8 @@ const QStringList kTexts = {
 const QStringList kFaultTexts = {QStringLiteral("Floating point division by zero."),
                                  QStringLiteral("Invalid floating point operation."),
                                  QStringLiteral("Floating point overflow.")};
+// The one question the window asks: before the estimate list is cleared.
+const QString kClearListQuestion = QStringLiteral("Удалить из сметы все расчеты?");
 
 // Panels whose figures keep the sign of what was typed: with no minus typed,
 // a minus in a figure can only be a number that wrapped.
@@ -219,9 +221,10 @@ private:
             &form_, [&answered] { answered = true; }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         ASSERT_TRUE(answered) << context.toStdString();
-        // Exactly one screen: the start screen, one calculator panel or the map.
+        // Exactly one screen: the start screen, one calculator panel, the map
+        // or the estimate list.
         const bool start = shown("Memo1");
-        std::vector<const char*> screens = {"Memo1", "Image2"};
+        std::vector<const char*> screens = {"Memo1", "Image2", "estimateListScreen"};
         for (const test::Calculator& calculator : test::kCalculators) {
             screens.push_back(calculator.panel);
         }
@@ -239,8 +242,9 @@ private:
 
         for (const test::SeenMessageBox& box : catcher_.seen()) {
             ASSERT_EQ(box.title, QStringLiteral("Кладомер")) << context.toStdString();
-            ASSERT_TRUE(kFaultTexts.contains(box.text)) << box.text.toStdString() << "\n"
-                                                        << context.toStdString();
+            ASSERT_TRUE(kFaultTexts.contains(box.text) || box.text == kClearListQuestion)
+                << box.text.toStdString() << "\n"
+                << context.toStdString();
         }
 
         // Every text the program wrote: no NaN, no infinity, no exponent.
@@ -309,6 +313,8 @@ private:
     int figuresWritten_ = 0;
     QSet<QString> screensSeen_;
     test::MessageBoxCatcher catcher_;
+    // The print preview and the file dialog are opened and cancelled.
+    test::DialogHandler dialogs_{[](QWidget* dialog) { dialog->close(); }};
     std::deque<QString> log_;
     QHash<QObject*, QString> typed_;
     QHash<QObject*, QString> before_;
@@ -331,8 +337,8 @@ TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
                                                 << use.lastActions().toStdString();
     // The walk went everywhere and did things, so the checks above had work.
     EXPECT_GE(use.performed(), kActions * 9 / 10);
-    // Every calculator's panel, the start screen and the map.
-    EXPECT_EQ(use.screensSeen().size(), std::ssize(test::kCalculators) + 2)
+    // Every calculator's panel, the start screen, the map and the estimate list.
+    EXPECT_EQ(use.screensSeen().size(), std::ssize(test::kCalculators) + 3)
         << QStringList(use.screensSeen().values()).join(u' ').toStdString();
     EXPECT_GT(use.figuresWritten(), 50);
     std::printf("seed %u: %d actions, %d texts written by the window, %d fault boxes\n", seed,

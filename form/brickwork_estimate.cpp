@@ -1,0 +1,37 @@
+// What the brickwork panel shows, as an estimate.
+#include "controls/combo_box.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/memo.h"
+#include "form/brickwork_panel.h"
+#include "form/panel_estimate.h"
+#include "ui_brickwork_panel.h"
+
+namespace kladomer {
+
+Estimate BrickworkPanel::estimate() const {
+    Estimate estimate{QStringLiteral("Кирпичная кладка"), {}, {}, {}, QDate::currentDate()};
+    // "Расчет" is disabled exactly while a result is shown.
+    const bool resultShown = !ui->BitBtn5->isEnabled();
+    const QString cm = QStringLiteral("см");
+    estimate.inputs << choiceEntry(QStringLiteral("Толщина стены"), *ui->ComboBox1)
+                    << fieldEntry(QStringLiteral("Длина стены"), *ui->Edit5, cm)
+                    << fieldEntry(QStringLiteral("Высота стены"), *ui->Edit6, cm)
+                    << memoEntry(QStringLiteral("Проемы"), *ui->Memo2,
+                                 resultShown ? openingLinesInResult_ : -1)
+                    << choiceEntry(QStringLiteral("Размер кирпича"), *ui->ComboBox2)
+                    << choiceEntry(QStringLiteral("Облицовка"), *ui->ComboBox3);
+    if (!resultShown) return estimate;
+    const QString pieces = QStringLiteral("шт");
+    estimate.results << EstimateEntry{QStringLiteral("Кирпич"),
+                                      fieldValue(ui->LabeledEdit1->text(), pieces),
+                                      {ui->Label11->text()}}
+                     << EstimateEntry{QStringLiteral("Облицовочный кирпич"),
+                                      fieldValue(ui->LabeledEdit3->text(), pieces),
+                                      {ui->Label12->text()}}
+                     << fieldEntry(QStringLiteral("Раствор"), *ui->LabeledEdit2,
+                                   QStringLiteral("л"));
+    return estimate;
+}
+
+}  // namespace kladomer

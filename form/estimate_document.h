@@ -1,0 +1,26 @@
+// An estimate's text laid out on A4 pages in the program's font: printed,
+// shown in a print preview, or written as a PDF whose text can be searched.
+#pragma once
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace kladomer {
+
+// Lays the text out for the device's pages and paints them; the first line
+// is the heading.
+void paintEstimatePages(const QString& text, QPagedPaintDevice& device);
+
+// Writes the text as a PDF; false when the file cannot be written.
+bool writeEstimatePdf(const QString& text, const QString& title, const QString& fileName);
+
+// Asks for a file name in a file dialog and writes the PDF there, telling the
+// user in a message box when that fails. The suggested name is `title`.pdf.
+void saveEstimatePdf(QWidget& parent, const QString& text, const QString& title);
+
+// Shows the pages in Qt's print preview, from which Qt's print dialog prints them.
+void printEstimate(QWidget& parent, const QString& text, const QString& title);
+
+}  // namespace kladomer

@@ -1,0 +1,98 @@
+#include "form/estimate_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace kladomer {
+
+namespace {
+
+// Drawn on a 32 × 32 grid; the icon gives the 16 × 16 size by scaling down.
+constexpr int kGrid = 32;
+const QColor kInk(0, 0, 128);
+const QColor kPaper(255, 255, 255);
+const QColor kRed(200, 0, 0);
+const QColor kGreen(0, 140, 60);
+
+void sheet(QPainter& p, const QRectF& rect) {
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(kPaper);
+    p.drawRect(rect);
+}
+
+void textLines(QPainter& p, qreal left, qreal right, qreal top, int count) {
+    p.setPen(QPen(kInk, 2));
+    for (int i = 0; i < count; ++i)
+        p.drawLine(QPointF(left, top + 5 * i), QPointF(right, top + 5 * i));
+}
+
+void cross(QPainter& p, const QRectF& rect) {
+    p.setPen(QPen(kRed, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(rect.topLeft(), rect.bottomRight());
+    p.drawLine(rect.topRight(), rect.bottomLeft());
+}
+
+void draw(QPainter& p, EstimateIcon icon) {
+    switch (icon) {
+        case EstimateIcon::Copy:
+            sheet(p, QRectF(3, 3, 17, 21));
+            sheet(p, QRectF(12, 9, 17, 21));
+            textLines(p, 16, 25, 15, 3);
+            break;
+        case EstimateIcon::Print:
+            sheet(p, QRectF(9, 3, 14, 10));
+            p.setBrush(QColor(160, 160, 170));
+            p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+            sheet(p, QRectF(9, 20, 14, 9));
+            break;
+        case EstimateIcon::Pdf: {
+            sheet(p, QRectF(6, 3, 20, 26));
+            p.fillRect(QRectF(2, 13, 28, 11), kRed);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setBold(true);
+            font.setPixelSize(10);
+            p.setFont(font);
+            p.setPen(kPaper);
+            p.drawText(QRectF(2, 13, 28, 11), Qt::AlignCenter, QStringLiteral("PDF"));
+            break;
+        }
+        case EstimateIcon::Add:
+            sheet(p, QRectF(3, 3, 20, 26));
+            textLines(p, 7, 19, 9, 3);
+            p.setPen(QPen(kGreen, 5));
+            p.drawLine(QPointF(24, 15), QPointF(24, 31));
+            p.drawLine(QPointF(16, 23), QPointF(32, 23));
+            break;
+        case EstimateIcon::List:
+            sheet(p, QRectF(5, 2, 22, 28));
+            textLines(p, 10, 22, 8, 4);
+            p.setPen(QPen(kGreen, 2));
+            p.drawLine(QPointF(10, 26), QPointF(22, 26));
+            break;
+        case EstimateIcon::Remove:
+            sheet(p, QRectF(3, 3, 20, 26));
+            textLines(p, 7, 19, 9, 3);
+            cross(p, QRectF(17, 17, 12, 12));
+            break;
+        case EstimateIcon::Clear:
+            sheet(p, QRectF(5, 2, 22, 28));
+            textLines(p, 10, 22, 8, 4);
+            cross(p, QRectF(6, 6, 20, 20));
+            break;
+    }
+}
+
+}  // namespace
+
+QIcon estimateIcon(EstimateIcon icon) {
+    QPixmap pixmap(kGrid, kGrid);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, icon);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace kladomer

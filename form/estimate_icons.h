@@ -1,0 +1,12 @@
+// The small pictures of the estimate's buttons, drawn when first asked for.
+#pragma once
+
+#include <QIcon>
+
+namespace kladomer {
+
+enum class EstimateIcon { Copy, Print, Pdf, Add, List, Remove, Clear };
+
+QIcon estimateIcon(EstimateIcon icon);
+
+}  // namespace kladomer

@@ -1,0 +1,33 @@
+// What the lumber panel shows, as an estimate.
+#include "controls/edit.h"
+#include "form/lumber_panel.h"
+#include "form/panel_estimate.h"
+#include "ui_lumber_panel.h"
+
+namespace kladomer {
+
+Estimate LumberPanel::estimate() const {
+    Estimate estimate{QStringLiteral("Пиломатериал"), {}, {}, {}, QDate::currentDate()};
+    const QString mm = QStringLiteral("мм");
+    estimate.inputs << fieldEntry(QStringLiteral("Толщина"), *ui->Edit14, mm)
+                    << fieldEntry(QStringLiteral("Ширина"), *ui->Edit15, mm)
+                    << fieldEntry(QStringLiteral("Длина"), *ui->Edit16, QStringLiteral("м"));
+    const EstimateEntry count =
+        fieldEntry(QStringLiteral("Количество"), *ui->Edit18, QStringLiteral("шт"));
+    const EstimateEntry volume =
+        fieldEntry(QStringLiteral("Объем"), *ui->Edit19, QStringLiteral("куб. м"));
+    // Only a calculation writes the pieces per cubic metre; opening and
+    // "Сброс" empty it.
+    if (ui->Edit17->text().isEmpty()) {
+        if (!ui->Edit18->text().isEmpty() || ui->Edit19->text().isEmpty()) estimate.inputs << count;
+        if (!ui->Edit19->text().isEmpty()) estimate.inputs << volume;
+        return estimate;
+    }
+    estimate.inputs << (countGiven_ ? count : volume);
+    estimate.results << (countGiven_ ? volume : count)
+                     << fieldEntry(QStringLiteral("Штук в 1 куб. м"), *ui->Edit17,
+                                   QStringLiteral("шт"));
+    return estimate;
+}
+
+}  // namespace kladomer

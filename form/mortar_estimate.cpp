@@ -1,0 +1,47 @@
+// What the mortar and concrete panel shows, as an estimate.
+#include "controls/combo_box.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "form/mortar_panel.h"
+#include "form/panel_estimate.h"
+#include "ui_mortar_panel.h"
+
+namespace kladomer {
+
+namespace {
+
+struct Quantity {
+    MixPart part;
+    const char* name;
+    const char* unit;
+};
+
+constexpr Quantity kQuantities[] = {{MixPart::Cement, "Цемент", "кг"},
+                                    {MixPart::Sand, "Песок", "л"},
+                                    {MixPart::Gravel, "Гравий", "л"},
+                                    {MixPart::Mix, "Раствор", "л"}};
+
+}  // namespace
+
+Estimate MortarPanel::estimate() const {
+    Estimate estimate{QStringLiteral("Строительный раствор"), {}, {}, {}, QDate::currentDate()};
+    estimate.inputs << choiceEntry(QStringLiteral("Марка раствора"), *controls_.mix)
+                    << choiceEntry(QStringLiteral("Марка цемента"), *controls_.cement);
+    for (const Quantity& kind : kQuantities) {
+        const Edit& quantity = *amountField(kind.part);
+        if (quantity.text().isEmpty()) continue;
+        const EstimateEntry entry =
+            fieldEntry(QString::fromUtf8(kind.name), quantity, QString::fromUtf8(kind.unit));
+        // Before a result every filled field is what the user typed; with one,
+        // the field typed before the press is the input and the rest results.
+        if (!resultShown_ || kind.part == typedPart_) {
+            estimate.inputs << entry;
+        } else {
+            estimate.results << entry;
+        }
+    }
+    if (resultShown_) estimate.resultLines << controls_.composition->text();
+    return estimate;
+}
+
+}  // namespace kladomer

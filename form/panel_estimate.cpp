@@ -1,0 +1,30 @@
+#include "form/panel_estimate.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "controls/combo_box.h"
+#include "controls/memo.h"
+
+namespace kladomer {
+
+EstimateEntry choiceEntry(const QString& name, const ComboBox& list) {
+    const int index = list.itemIndex();
+    return {name, choiceValue(index, list.itemText(index))};
+}
+
+EstimateEntry fieldEntry(const QString& name, const QLineEdit& field, const QString& unit) {
+    return {name, fieldValue(field.text(), unit)};
+}
+
+EstimateEntry memoEntry(const QString& name, const Memo& memo, int count) {
+    QStringList lines;
+    const int last = count < 0 ? memo.lineCount() - 1 : std::min(count, memo.lineCount() - 1);
+    // Line 0 is the heading.
+    for (int index = 1; index <= last; ++index) {
+        if (!memo.line(index).isEmpty()) lines << memo.line(index);
+    }
+    return {name, lines.isEmpty() ? QStringLiteral("нет") : lines.join(QStringLiteral("; "))};
+}
+
+}  // namespace kladomer

@@ -1,0 +1,21 @@
+// Helpers the panels share to describe what they show as an estimate.
+#pragma once
+
+#include "form/estimate.h"
+
+class QLineEdit;
+
+namespace kladomer {
+
+class ComboBox;
+class Memo;
+
+// A list's chosen item under a name.
+EstimateEntry choiceEntry(const QString& name, const ComboBox& list);
+// A field's text as typed, with its unit.
+EstimateEntry fieldEntry(const QString& name, const QLineEdit& field, const QString& unit);
+// The lines a list memo holds under its heading line, at most `count` of them
+// (all when count is negative), joined; "нет" when there are none.
+EstimateEntry memoEntry(const QString& name, const Memo& memo, int count = -1);
+
+}  // namespace kladomer

@@ -1,0 +1,51 @@
+// The window's side of the estimate: which calculator is on the screen, the
+// list's button on the start screen, and the switch to the list's screen and
+// back to the screen it was opened from.
+#include "form/estimate_actions.h"
+#include "form/estimate_list_screen.h"
+#include "form/unit1.h"
+#include "ui_unit1.h"
+
+namespace kladomer {
+
+void TForm1::createEstimateActions() {
+    estimateActions_ =
+        new EstimateActions({*this, [this] { return shownCalculator(); },
+                             [this] { showEstimateList(); }, [this] { closeEstimateList(); }});
+    estimateActions_->addWindowButton(*ui->Memo1, *ui->SpeedButton1);
+}
+
+CalculatorPanel* TForm1::shownCalculator() const {
+    for (const Calculator& calculator : calculators_) {
+        if (calculator.panel != nullptr && !calculator.panel->isHidden()) return calculator.panel;
+    }
+    return nullptr;
+}
+
+// The list's screen takes the place of the calculator panel or of the start
+// screen; the calculator keeps everything it shows.
+void TForm1::showEstimateList() {
+    if (estimateList_ == nullptr) {
+        estimateList_ = estimateActions_->createListScreen(ui->centralwidget);
+        placePanel(estimateList_, frameGeometry().width(), frameGeometry().height());
+        estimateList_->stackUnder(ui->Panel5);
+    }
+    listOpenedFrom_ = shownCalculator();
+    if (listOpenedFrom_ != nullptr) {
+        listOpenedFrom_->hide();
+    } else {
+        hideStartScreen();
+    }
+    estimateList_->show();
+}
+
+void TForm1::closeEstimateList() {
+    estimateList_->hide();
+    if (listOpenedFrom_ != nullptr) {
+        listOpenedFrom_->show();
+    } else {
+        returnToStartScreen();
+    }
+}
+
+}  // namespace kladomer

@@ -1,0 +1,713 @@
+// The estimate through the real window: each calculator's worked example
+// copied as text, the buttons, context menu and shortcuts that reach it, and
+// the panels' own controls left where they were.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <vector>
+
+#include "controls/label.h"
+#include "form/brickwork_panel.h"
+#include "form/calculator_panel.h"
+#include "form/foundation_panel.h"
+#include "form/lumber_panel.h"
+#include "form/mortar_panel.h"
+#include "tests/gui_test_main.h"
+#include "tests/widget_driver.h"
+
+namespace kladomer {
+namespace {
+
+using test::Calculator;
+using test::kBrickwork;
+using test::kFoundation;
+using test::kLumber;
+using test::kMortar;
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+// The estimate text as expected, with today's date put in for {date}.
+QString expected(const char* text) {
+    return s(text).replace(s("{date}"), QDate::currentDate().toString(s("dd.MM.yyyy")));
+}
+
+class EstimateTest : public test::WindowTest {
+public:
+    QString clipboard() { return QGuiApplication::clipboard()->text(); }
+    void typeInto(const char* field, const char* text) { type(find(field), text); }
+    // The panel's own button of an action.
+    QToolButton* button(const Calculator& calculator, const char* action) {
+        return test::find<QToolButton>(*find(calculator.panel),
+                                       (std::string(action) + "Button").c_str());
+    }
+};
+
+// ---- the text of each calculator's estimate ---------------------------------
+
+struct CopyRow {
+    const char* name;
+    const Calculator* calculator;
+    std::function<void(EstimateTest&)> enter;
+    const char* text;
+};
+
+void PrintTo(const CopyRow& row, std::ostream* os) { *os << row.name; }
+
+class EstimateCopy : public EstimateTest, public ::testing::WithParamInterface<CopyRow> {};
+
+TEST_P(EstimateCopy, CopyButtonPutsTheWholeEstimateOnTheClipboard) {
+    const CopyRow& row = GetParam();
+    QGuiApplication::clipboard()->clear();
+    openCalculator(*row.calculator);
+    row.enter(*this);
+    click(button(*row.calculator, "copyEstimate"));
+    EXPECT_EQ(clipboard(), expected(row.text));
+}
+
+void mortarConcrete(EstimateTest& t) {
+    t.pick("ComboBox4", 4);  // Бетон М200
+    t.pick("ComboBox5", 0);  // Цемент М400
+    t.typeInto("Edit1", "50");
+    t.click("BitBtn1");
+}
+
+void brickworkWithOpenings(EstimateTest& t) {
+    t.pick("ComboBox1", 1);
+    t.pick("ComboBox2", 0);
+    t.pick("ComboBox3", 1);
+    t.typeInto("Edit5", "1000");
+    t.typeInto("Edit6", "300");
+    for (const auto& [width, height] : {std::pair{"150", "120"}, std::pair{"+90", "210"}}) {
+        t.typeInto("Edit7", width);
+        t.typeInto("Edit8", height);
+        t.click("BitBtn4");
+    }
+    t.click("BitBtn5");
+}
+
+void foundationExampleA(EstimateTest& t) {
+    t.pick("ComboBox6", 10);
+    t.pick("ComboBox11", 1);
+    t.pick("ComboBox7", 2);
+    t.typeInto("Edit9", "64");
+    t.typeInto("Edit10", "600");
+    t.pick("ComboBox8", 0);
+    t.typeInto("Edit11", "200");
+    t.pick("ComboBox10", 3);
+    for (int level = 0; level < 3; ++level) {
+        t.pick("ComboBox9", 2);
+        t.click("BitBtn9");
+    }
+    t.typeInto("Edit12", "600");
+    t.click("Edit13");
+    t.typeInto("Edit13", "450");
+    t.pick("ComboBox12", 2);
+    t.click("BitBtn10");
+}
+
+void lumber(EstimateTest& t, const std::vector<const char*>& texts) {
+    const char* fields[] = {"Edit14", "Edit15", "Edit16", "Edit18", "Edit19"};
+    const char* const* field = fields;
+    for (const char* text : texts) t.typeInto(*field++, text);
+    t.click("BitBtn14");
+}
+
+const CopyRow kCopyRows[] = {CopyRow{"MortarConcreteFromCement", &kMortar, mortarConcrete,
+                                     R"(Строительный раствор
+Дата: {date}
+
+Исходные данные:
+Марка раствора: Бетон М200
+Марка цемента: Цемент М400
+Цемент: 50 кг
+Результаты:
+Песок: 105 л
+Гравий: 176 л
+Раствор: 231 л
+Состав в объемных долях (цемент:песок:гравий) - 1 : 2.5 : 4.2
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"},
+                             CopyRow{"MortarBeforeAResult", &kMortar,
+                                     [](EstimateTest& t) {
+                                         t.pick("ComboBox4", 1);
+                                         t.pick("ComboBox5", 1);
+                                         t.typeInto("Edit4", "100");
+                                     },
+                                     R"(Строительный раствор
+Дата: {date}
+
+Исходные данные:
+Марка раствора: Раствор для штукатурки
+Марка цемента: Цемент М500
+Раствор: 100 л
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"},
+                             CopyRow{"BrickworkWithTwoOpenings", &kBrickwork, brickworkWithOpenings,
+                                     R"(Кирпичная кладка
+Дата: {date}
+
+Исходные данные:
+Толщина стены: 1 кирпич
+Длина стены: 1000 см
+Высота стены: 300 см
+Проемы: 150см X 120см; +90см X 210см
+Размер кирпича: одинарный
+Облицовка: с облицовкой
+Результаты:
+Кирпич: 1066 шт
+    1 клетка 66 шт
+Облицовочный кирпич: 1598 шт
+    1 клетка 598 шт
+Раствор: 1665 л
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"},
+                             CopyRow{"BrickworkBeforeAResult", &kBrickwork,
+                                     [](EstimateTest& t) {
+                                         t.pick("ComboBox2", 1);
+                                         t.typeInto("Edit5", "850");
+                                     },
+                                     R"(Кирпичная кладка
+Дата: {date}
+
+Исходные данные:
+Толщина стены: не выбрано
+Длина стены: 850 см
+Высота стены: не введено
+Проемы: нет
+Размер кирпича: полуторный
+Облицовка: не выбрано
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"},
+                             CopyRow{"FoundationExampleA", &kFoundation, foundationExampleA,
+                                     R"(Фундамент
+Дата: {date}
+
+Исходные данные:
+Тип грунта: Пески мелкие влажные ср. плотности
+Кол-во этажей: два
+Материал стены: Кирпич силикатный
+Толщина стены: 64 см
+Высота стены: 600 см
+Стена: внутренняя
+Высота подвала: 200 см
+Район строительства: IV
+Перекрытия: Ж/б плиты + цем. стяжка + линолеум; Ж/б плиты + цем. стяжка + линолеум; Ж/б плиты + цем. стяжка + линолеум
+Длина пролета I: 600 см
+Длина пролета II: 450 см
+Тип кровли: Деревянные стропила + обрешетка + керамочерепица
+Результаты:
+Ширина фундамента: 184 см
+Высота фундамента: 230 см
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"},
+                             CopyRow{"LumberFromCount", &kLumber,
+                                     [](EstimateTest& t) {
+                                         lumber(t, {"40", "200", "6", "7.5", ""});
+                                     },
+                                     R"(Пиломатериал
+Дата: {date}
+
+Исходные данные:
+Толщина: 40 мм
+Ширина: 200 мм
+Длина: 6 м
+Количество: 7.5 шт
+Результаты:
+Объем: 0.360 куб. м
+Штук в 1 куб. м: 20.833 шт
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"},
+                             CopyRow{"LumberFromVolume", &kLumber,
+                                     [](EstimateTest& t) {
+                                         lumber(t, {"16", "75", "2", "", "0.3"});
+                                     },
+                                     R"(Пиломатериал
+Дата: {date}
+
+Исходные данные:
+Толщина: 16 мм
+Ширина: 75 мм
+Длина: 2 м
+Объем: 0.3 куб. м
+Результаты:
+Количество: 125.000 шт
+Штук в 1 куб. м: 416.666 шт
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"}};
+
+INSTANTIATE_TEST_SUITE_P(Panels, EstimateCopy, ::testing::ValuesIn(kCopyRows), test::kRowName);
+
+// The text of a PDF as pdftotext reads it, every run of blanks and line ends
+// made one blank, so that a line the page wrapped still reads as one.
+QString pdfText(const QString& file, const char* tool = "pdftotext") {
+    QProcess process;
+    QStringList arguments;
+    if (std::string(tool) == "pdftotext") arguments << s("-enc") << s("UTF-8");
+    arguments << file;
+    if (std::string(tool) == "pdftotext") arguments << s("-");
+    process.start(QString::fromLatin1(tool), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool;
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// Answers the save dialog with the file name.
+test::DialogHandler saveAs(const QString& file, bool& asked) {
+    return test::DialogHandler([&asked, file](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files == nullptr) {
+            ADD_FAILURE() << "not a file dialog: " << dialog->metaObject()->className();
+            dialog->close();
+            return;
+        }
+        asked = true;
+        // Written into the name field, as a user types it there.
+        auto* name = files->findChild<QLineEdit*>(s("fileNameEdit"));
+        if (name == nullptr) {
+            ADD_FAILURE() << "no file name field";
+            dialog->close();
+            return;
+        }
+        name->setText(file);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+}
+
+TEST_P(EstimateCopy, PdfSavedThroughTheFileDialogHoldsEveryLineInTheProgramsFontOnA4) {
+    const CopyRow& row = GetParam();
+    openCalculator(*row.calculator);
+    row.enter(*this);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // The extension is added when the user leaves it out.
+    const QString file = folder.filePath(s("расчет"));
+    bool asked = false;
+    {
+        const test::DialogHandler answer = saveAs(file, asked);
+        click(button(*row.calculator, "saveEstimatePdf"));
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(QFileInfo::exists(file + s(".pdf")))
+        << QDir(folder.path()).entryList().join(s(",")).toStdString();
+    const QString text = pdfText(file + s(".pdf"));
+    for (const QString& line : expected(row.text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+    }
+    EXPECT_TRUE(pdfText(file + s(".pdf"), "pdffonts").contains(s("LiberationSans")));
+    EXPECT_TRUE(pdfText(file + s(".pdf"), "pdfinfo").contains(s("(A4)")));
+}
+
+// ---- three ways to each action ----------------------------------------------
+
+TEST_F(EstimateTest, ShortcutCopiesTheEstimateAndCtrlCInAFieldStillCopiesTheField) {
+    openCalculator(kLumber);
+    QLineEdit* thickness = find<QLineEdit>("Edit14");
+    thickness->setFocus();
+    type(thickness, "25");
+    QTest::keyClick(thickness, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(thickness, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), s("25"));
+    QTest::keyClick(thickness, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(clipboard().startsWith(s("Пиломатериал\n"))) << clipboard().toStdString();
+    EXPECT_TRUE(clipboard().contains(s("Толщина: 25 мм\n")));
+}
+
+TEST_F(EstimateTest, ContextMenuOnThePanelBackgroundOffersTheActions) {
+    for (const Calculator& calculator : test::kCalculators) {
+        openCalculator(calculator);
+        QWidget* panel = find(calculator.panel);
+        const QPoint background(300, panel->height() - 8);
+        ASSERT_EQ(panel->childAt(background), nullptr) << calculator.panel;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                                panel->mapToGlobal(background));
+        // The menu runs its own loop and is gone when it returns: it is read
+        // and closed from inside that loop.
+        QStringList names;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            shown = true;
+            for (QAction* action : menu->actions()) names << action->objectName();
+            menu->close();
+        });
+        QApplication::sendEvent(panel, &event);
+        ASSERT_TRUE(shown) << calculator.panel;
+        EXPECT_TRUE(names.contains(s("copyEstimate"))) << calculator.panel;
+        leaveCalculator(calculator);
+    }
+}
+
+// The keys the fields, lists and the window's conventions use; an action may
+// take the conventional key of its own meaning (printing, saving as).
+bool takenByOthers(const QAction& action) {
+    for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key) {
+        const auto standard = static_cast<QKeySequence::StandardKey>(key);
+        if (standard == QKeySequence::Print && action.objectName().startsWith(s("print"))) continue;
+        if (standard == QKeySequence::SaveAs && action.objectName().contains(s("Pdf"))) continue;
+        if (QKeySequence::keyBindings(standard).contains(action.shortcut())) return true;
+    }
+    return false;
+}
+
+TEST_F(EstimateTest, ShortcutsTakeNoKeyOfAFieldAndNoneTwiceOnOneScreen) {
+    for (QAction* action : form.actions()) {
+        ASSERT_FALSE(action->shortcut().isEmpty()) << action->objectName().toStdString();
+        EXPECT_FALSE(takenByOthers(*action)) << action->objectName().toStdString() << " "
+                                             << action->shortcut().toString().toStdString();
+    }
+    const auto expectDistinctKeys = [&](const char* screen) {
+        QList<QKeySequence> keys;
+        for (QAction* action : form.actions()) {
+            if (!action->isEnabled()) continue;
+            EXPECT_FALSE(keys.contains(action->shortcut()))
+                << screen << " " << action->objectName().toStdString();
+            keys << action->shortcut();
+        }
+        EXPECT_FALSE(keys.isEmpty()) << screen;
+    };
+    expectDistinctKeys("start screen");
+    for (const Calculator& calculator : test::kCalculators) {
+        openCalculator(calculator);
+        click(button(calculator, "addToEstimate"));
+        expectDistinctKeys(calculator.panel);
+        leaveCalculator(calculator);
+    }
+    click("estimateListWindowButton");
+    expectDistinctKeys("list");
+}
+
+TEST_F(EstimateTest, ActionsWorkOnlyWhileACalculatorIsOnTheScreen) {
+    QAction* copy = find<QAction>("copyEstimate");
+    EXPECT_FALSE(copy->isEnabled());
+    // The start screen's own button of the list, with its picture.
+    EXPECT_TRUE(find("estimateListWindowButton")->isVisible());
+    EXPECT_FALSE(find<QToolButton>("estimateListWindowButton")->icon().isNull());
+    openCalculator(kMortar);
+    EXPECT_TRUE(copy->isEnabled());
+    leaveCalculator(kMortar);
+    EXPECT_FALSE(copy->isEnabled());
+}
+
+TEST_F(EstimateTest, LotLinesAndCompositionLineAreSelectableWithTheMouse) {
+    openCalculator(kMortar);
+    EXPECT_TRUE(find<QLabel>("Label21")->textInteractionFlags() & Qt::TextSelectableByMouse);
+    leaveCalculator(kMortar);
+    openCalculator(kBrickwork);
+    for (const char* name : {"Label11", "Label12"}) {
+        EXPECT_TRUE(find<QLabel>(name)->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+}
+
+TEST_F(EstimateTest, PrintShowsThePagesInThePrintPreview) {
+    openCalculator(kBrickwork);
+    brickworkWithOpenings(*this);
+    int pages = 0;
+    bool previewed = false;
+    {
+        const test::DialogHandler answer([&](QWidget* dialog) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+            if (preview == nullptr) {
+                ADD_FAILURE() << "not a print preview: " << dialog->metaObject()->className();
+            } else {
+                previewed = true;
+                pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            }
+            dialog->close();
+        });
+        click(button(kBrickwork, "printEstimate"));
+    }
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(pages, 1);
+}
+
+// ---- the list for the whole job -------------------------------------------------
+
+TEST_F(EstimateTest, ListGathersTwoCalculatorsAndLosesTheRemovedOne) {
+    openCalculator(kMortar);
+    mortarConcrete(*this);
+    click(button(kMortar, "addToEstimate"));
+    leaveCalculator(kMortar);
+    openCalculator(kLumber);
+    lumber(*this, {"40", "200", "6", "7.5", ""});
+    click(button(kLumber, "addToEstimate"));
+    leaveCalculator(kLumber);
+    openCalculator(kBrickwork);
+    brickworkWithOpenings(*this);
+    click(button(kBrickwork, "addToEstimate"));
+
+    click(button(kBrickwork, "showEstimateList"));
+    QWidget* screen = find("estimateListScreen");
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(find("Panel3")->isVisible());
+    auto* items = find<QListWidget>("estimateListItems");
+    ASSERT_EQ(items->count(), 3);
+    EXPECT_TRUE(items->item(0)->text().startsWith(s("1. Строительный раствор\n")));
+    // The lumber estimate is chosen with the mouse and removed.
+    click(items->viewport(), items->visualItemRect(items->item(1)).center());
+    click(test::find(*screen, "removeEstimateItemButton"));
+    ASSERT_EQ(items->count(), 2);
+    EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Кирпичная кладка\n")));
+
+    click(test::find(*screen, "copyEstimateListButton"));
+    const QString mortar = expected(kCopyRows[0].text);
+    const QString bricks = expected(kCopyRows[2].text);
+    const auto body = [](const QString& text) {
+        // The estimate without its name, date and note.
+        QStringList lines = text.split(QLatin1Char('\n'));
+        return lines.mid(3, lines.size() - 6).join(QLatin1Char('\n'));
+    };
+    EXPECT_EQ(clipboard(), s("Смета\nДата: ") + QDate::currentDate().toString(s("dd.MM.yyyy")) +
+                               s("\n\n1. Строительный раствор\n") + body(mortar) +
+                               s("\n\n2. Кирпичная кладка\n") + body(bricks) + s("\n\n") +
+                               s("Все расчеты выполнены по упрощенной схеме и носят справочный "
+                                 "характер.\n"));
+
+    // "X" goes back to the panel the list was opened from, as it was.
+    click(test::find(*screen, "estimateListClose"));
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(find("Panel3")->isVisible());
+    EXPECT_TRUE(find("Label11")->isVisible());
+}
+
+TEST_F(EstimateTest, ListOpensFromTheStartScreenInThePanelsPlaceAndIsCleared) {
+    openCalculator(kLumber);
+    lumber(*this, {"40", "200", "6", "7.5", ""});
+    QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    leaveCalculator(kLumber);
+    click("estimateListWindowButton");
+    QWidget* screen = find("estimateListScreen");
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(find("Memo1")->isVisible());
+    EXPECT_FALSE(find("estimateListWindowButton")->isVisible());
+    EXPECT_EQ(screen->geometry(), find("Panel4")->geometry());
+    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 1);
+    {
+        const test::MessageBoxCatcher confirm;
+        QTest::keyClick(&form, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(confirm.seen().size(), 1);
+    }
+    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 0);
+    EXPECT_TRUE(find("estimateListEmpty")->isVisible());
+    EXPECT_FALSE(find<QAction>("copyEstimateList")->isEnabled());
+    click(test::find(*screen, "estimateListClose"));
+    EXPECT_TRUE(find("Memo1")->isVisible());
+    EXPECT_TRUE(find("estimateListWindowButton")->isVisible());
+}
+
+// ---- the fault boxes tell what to check -------------------------------------------
+
+struct FaultRow {
+    const char* name;
+    std::vector<const char*> lumber;
+    const char* text;
+    const char* hint;
+};
+
+void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
+
+class FaultHints : public EstimateTest, public ::testing::WithParamInterface<FaultRow> {};
+
+TEST_P(FaultHints, FaultBoxKeepsItsTextAndAddsWhatToCheck) {
+    const FaultRow& row = GetParam();
+    openCalculator(kLumber);
+    const test::MessageBoxCatcher faults;
+    lumber(*this, row.lumber);
+    ASSERT_EQ(faults.seen().size(), 1);
+    EXPECT_EQ(faults.seen()[0].text, s(row.text));
+    EXPECT_EQ(faults.seen()[0].informativeText, s(row.hint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lumber, FaultHints,
+    ::testing::Values(
+        FaultRow{"ZeroThickness",
+                 {"0", "100", "6", "10", ""},
+                 "Floating point division by zero.",
+                 "Расчет дошел до деления на ноль. Проверьте, не равен ли нулю какой-либо "
+                 "размер, а для фундамента — сочетание грунта и высоты подвала."},
+        FaultRow{"ZeroSizeAndZeroVolume",
+                 {"0", "100", "6", "", "0"},
+                 "Invalid floating point operation.",
+                 "Результат не определен. Проверьте, не равны ли нулю одновременно размеры и "
+                 "количество."},
+        FaultRow{"HugeThickness",
+                 {"1000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000000000",
+                  "100", "6", "10", ""},
+                 "Floating point overflow.",
+                 "Число вышло за пределы расчета. Проверьте, не введено ли слишком большое "
+                 "значение."}),
+    test::kRowName);
+
+// ---- tooltips say each field's unit and what "клетка" is --------------------------
+
+struct FieldUnit {
+    const Calculator* calculator;
+    const char* field;
+    const char* unit;
+};
+
+constexpr FieldUnit kFieldUnits[] = {
+    {&kMortar, "Edit1", "кг"},
+    {&kMortar, "Edit2", "л"},
+    {&kMortar, "Edit3", "л"},
+    {&kMortar, "Edit4", "л"},
+    {&kBrickwork, "Edit5", "см"},
+    {&kBrickwork, "Edit6", "см"},
+    {&kBrickwork, "Edit7", "см"},
+    {&kBrickwork, "Edit8", "см"},
+    {&kBrickwork, "LabeledEdit1", "шт"},
+    {&kBrickwork, "LabeledEdit2", "л"},
+    {&kBrickwork, "LabeledEdit3", "шт"},
+    {&kFoundation, "Edit9", "см"},
+    {&kFoundation, "Edit10", "см"},
+    {&kFoundation, "Edit11", "см"},
+    {&kFoundation, "Edit12", "см"},
+    {&kFoundation, "Edit13", "см"},
+    {&kFoundation, "LabeledEdit4", "см"},
+    {&kFoundation, "LabeledEdit5", "см"},
+    {&kLumber, "Edit14", "мм"},
+    {&kLumber, "Edit15", "мм"},
+    {&kLumber, "Edit16", "м"},
+    {&kLumber, "Edit17", "шт"},
+    {&kLumber, "Edit18", "шт"},
+    {&kLumber, "Edit19", "куб. м"},
+};
+
+TEST_F(EstimateTest, EveryFieldsTooltipGivesItsUnit) {
+    for (const Calculator& calculator : test::kCalculators) {
+        openCalculator(calculator);
+        QSet<QString> inTable;
+        for (const FieldUnit& row : kFieldUnits) {
+            if (row.calculator->panel != calculator.panel) continue;
+            inTable << QString::fromLatin1(row.field);
+            const QString tip = find(row.field)->toolTip();
+            EXPECT_TRUE(tip.contains(s(row.unit) + u',') || tip.contains(s(row.unit) + u':'))
+                << row.field << " " << tip.toStdString();
+        }
+        // No field of the panel is left without its row.
+        QSet<QString> fields;
+        for (QLineEdit* field :
+             find(calculator.panel)->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            fields << field->objectName();
+        }
+        EXPECT_EQ(fields, inTable) << calculator.panel;
+        leaveCalculator(calculator);
+    }
+}
+
+TEST_F(EstimateTest, LotLinesAndBrickSizeTooltipsExplainKletka) {
+    openCalculator(kBrickwork);
+    for (const char* name : {"Label11", "Label12", "ComboBox2"}) {
+        const QString tip = find(name)->toolTip();
+        EXPECT_TRUE(tip.contains(s("клетк"), Qt::CaseInsensitive)) << name;
+        EXPECT_TRUE(tip.contains(s("1000 шт"))) << name;
+        EXPECT_TRUE(tip.contains(s("648 шт"))) << name;
+    }
+}
+
+// ---- the panels' own controls stay where they were ----------------------------
+
+class NoHost : public PanelHost {
+public:
+    void hideStartScreen() override {}
+    void returnToStartScreen() override {}
+    void showRegionMap(CalculatorPanel&) override {}
+};
+
+// A panel as it is built on its own, without anything the window adds.
+std::unique_ptr<QWidget> barePanel(const Calculator& calculator, PanelHost& host) {
+    const std::string name = calculator.name;
+    if (name == "mortar") return std::unique_ptr<QWidget>(createPanel<MortarPanel>(host, nullptr));
+    if (name == "brickwork") {
+        return std::unique_ptr<QWidget>(createPanel<BrickworkPanel>(host, nullptr));
+    }
+    if (name == "foundation") {
+        return std::unique_ptr<QWidget>(createPanel<FoundationPanel>(host, nullptr));
+    }
+    return std::unique_ptr<QWidget>(createPanel<LumberPanel>(host, nullptr));
+}
+
+TEST_F(EstimateTest, NoControlOfAPanelMovedAndTheNewButtonsCoverNothing) {
+    NoHost host;
+    for (const Calculator& calculator : test::kCalculators) {
+        openCalculator(calculator);
+        QWidget* panel = find(calculator.panel);
+        const std::unique_ptr<QWidget> bare = barePanel(calculator, host);
+        bare->resize(panel->size());
+        bare->show();
+        QList<QWidget*> own;
+        for (QWidget* control : bare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->objectName().isEmpty()) continue;
+            auto* shown =
+                panel->findChild<QWidget*>(control->objectName(), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(shown, nullptr) << control->objectName().toStdString();
+            const std::string what =
+                calculator.panel + std::string(" ") + control->objectName().toStdString();
+            // A label that sizes itself to its text is sized when shown: its place is what stays.
+            auto* label = qobject_cast<Label*>(control);
+            if (label != nullptr && label->autoSize()) {
+                EXPECT_EQ(shown->pos(), control->pos()) << what;
+            } else {
+                EXPECT_EQ(shown->geometry(), control->geometry()) << what;
+            }
+            own << shown;
+        }
+        ASSERT_FALSE(own.isEmpty());
+        const QList<QToolButton*> added = panel->findChildren<QToolButton*>(
+            QRegularExpression(s("Button$")), Qt::FindDirectChildrenOnly);
+        EXPECT_FALSE(added.isEmpty()) << calculator.panel;
+        for (QToolButton* button : added) {
+            const std::string what =
+                calculator.panel + std::string(" ") + button->objectName().toStdString();
+            EXPECT_TRUE(panel->rect().contains(button->geometry())) << what;
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << what;
+            EXPECT_FALSE(button->toolTip().isEmpty()) << what;
+            EXPECT_FALSE(button->icon().isNull()) << what;
+            for (QWidget* control : panel->findChildren<QWidget*>()) {
+                if (control == button || control->parentWidget() != panel) continue;
+                // Helpers that are never shown (the lists' hidden name labels) cover nothing.
+                if (control->isHidden() && control->objectName().isEmpty()) continue;
+                if (added.contains(qobject_cast<QToolButton*>(control))) {
+                    EXPECT_FALSE(control->geometry().intersects(button->geometry())) << what;
+                    continue;
+                }
+                EXPECT_FALSE(control->geometry().intersects(button->geometry()))
+                    << what << " covers " << control->objectName().toStdString();
+            }
+        }
+        leaveCalculator(calculator);
+    }
+}
+
+}  // namespace
+}  // namespace kladomer
