@@ -8,7 +8,6 @@
 
 #include "form/look.h"
 #include "identity.h"
-#include "numbers/numbers.h"
 #include "startup/font_configuration.h"
 
 namespace kladomer {
@@ -40,10 +39,7 @@ void loadQtTranslations() {
 
 }  // namespace
 
-void prepareProcess() {
-    setExtendedPrecision();
-    useOwnFontConfiguration();
-}
+void prepareProcess() { useOwnFontConfiguration(); }
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("kladomer"));

@@ -5,8 +5,8 @@
 
 namespace kladomer {
 
-// Before the application object: the floating-point rules and the program's
-// own font configuration (font_configuration.h).
+// Before the application object: the program's own font configuration
+// (font_configuration.h).
 void prepareProcess();
 
 // Names the application ("kladomer", shown as "Кладомер", version from the
