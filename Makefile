@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run run-check test sanitize fuzz bench pictures fonts format format-check clean install package
+.PHONY: all deps build run run-check test test-cross sanitize fuzz bench pictures fonts format format-check clean install package
 
 all: build
 
@@ -54,6 +54,16 @@ fuzz:
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The Qt-free core (numbers/, calc/) and its tests on other CPUs: cross-built
+# with Debian's cross compilers (GoogleTest from its source package) and run
+# under qemu-user, on aarch64 and on big-endian s390x.
+CROSS_ARCHS ?= aarch64 s390x
+CROSS_DIR ?= build-cross
+test-cross:
+	@scripts/install-packages.sh build-essential cmake make googletest qemu-user-static \
+		$(foreach arch,$(CROSS_ARCHS),g++-$(arch)-linux-gnu)
+	tests/cross/run.sh $(CROSS_DIR) $(JOBS) $(CROSS_ARCHS)
+
 # Into CMAKE_INSTALL_PREFIX (/usr/local unless PREFIX=… is given), under DESTDIR when set.
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
@@ -90,4 +100,4 @@ format-check:
 	$(CXX_SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) build-release
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) build-release $(CROSS_DIR)-*

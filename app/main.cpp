@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "form/unit1.h"
-#include "numbers/numbers.h"
 #include "startup/command_line.h"
 #include "startup/startup.h"
 
@@ -9,7 +8,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = kladomer::answerCommandLine(argc, argv)) {
         return *answered;
     }
-    kladomer::setExtendedPrecision();
+    kladomer::prepareProcess();
     QApplication app(argc, argv);
     kladomer::prepareApplication();
     kladomer::TForm1 form;

@@ -1,12 +1,15 @@
-// Start-up and memory benchmark: the product against a minimal Qt window, under one platform.
+// Start-up and memory benchmark: the product against a minimal Qt window and against the limit
+// window (the start screen's pixels painted by one widget: the floor), under one platform.
 //
-// Each program is started several times, alternately, with the frame probe preloaded. A run's
+// Each program is started several times, in turn, with the frame probe preloaded. A run's
 // start-up time runs from just before the process is spawned to the moment the probe sees the
-// first frame painted; its memory is the peak resident set the probe reads once the window has
-// settled. Medians and the product-to-reference ratios are printed. Then the product is started
-// again for each start-screen choice, and the time from a click on the choice to the first frame
-// of its panel (opened for the first time) is printed against one frame at 60 Hz. How and why:
-// README.md.
+// first frame painted; its CPU time is the process's user and system time until it leaves, once
+// the window has settled; its memory is the peak resident set the probe reads then. Medians and
+// the ratios to both references are printed. Each program is then run once under callgrind up to
+// its first frame, and the instructions counted are printed: on a shared machine the stable
+// figure. Then the product is started again for each start-screen choice, and the time from a
+// click on the choice to the first frame of its panel (opened for the first time) is printed
+// against one frame at 60 Hz. How and why: README.md.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -16,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "bench/press_arithmetic.h"
 
 extern char** environ;
 
@@ -45,9 +51,18 @@ struct Options {
     std::string windowManager = "openbox";  // Run on the private Xvfb; "none" for none.
     std::string product = KLADOMER_BENCH_PRODUCT;
     std::string reference = KLADOMER_BENCH_REFERENCE;
+    std::string limit = KLADOMER_BENCH_LIMIT;
     std::string probe = KLADOMER_BENCH_PROBE;
-    double budget = 1.3;
+    bool callgrind = true;
+    // Against the minimal window: first frame and CPU time, and peak memory.
+    double timeBudget = 1.25;
+    double peakBudget = 1.20;
+    // Against the limit window: first frame, and peak memory.
+    double limitTimeBudget = 1.05;
+    double limitPeakBudget = 1.00;
+    double instructionBudgetM = 75.0;
     double openBudgetMs = 16.0;
+    double pressBudgetMs = 0.1;
     bool check = false;
     bool verbose = false;
 };
@@ -55,8 +70,10 @@ struct Options {
 struct Sample {
     double frameMs = 0;
     double peakMiB = 0;
-    double maxRssMiB = 0;  // From wait4(); includes the driver's pages from before exec.
-    double openMs = 0;     // Click on a choice to its panel's first frame, for an opening run.
+    double maxRssMiB = 0;      // From wait4(); includes the driver's pages from before exec.
+    double cpuMs = 0;          // User and system time of the whole run, from wait4().
+    double openMs = 0;         // Click on a choice to its panel's first frame, for an opening run.
+    double instructionsM = 0;  // Under callgrind: instructions to the first frame, millions.
 };
 
 // A start-screen choice and the panel it opens, by their object names.
@@ -294,8 +311,17 @@ private:
     pid_t pid_ = -1;
 };
 
+// The number valgrind's callgrind prints for process `pid` ("==pid== Collected : N").
+std::optional<long long> collected(const std::string& messages, pid_t pid) {
+    const std::string key = "==" + std::to_string(pid) + "== Collected : ";
+    const std::size_t at = messages.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtoll(messages.c_str() + at + key.size(), nullptr, 10);
+}
+
 Sample runOnce(const Options& options, const std::string& program,
-               const std::vector<std::string>& baseEnvironment, const Opening* opening = nullptr) {
+               const std::vector<std::string>& baseEnvironment, const Opening* opening = nullptr,
+               bool underCallgrind = false) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         fail(errnoText("pipe2"));
@@ -319,14 +345,24 @@ Sample runOnce(const Options& options, const std::string& program,
         environment.push_back(std::string("KLADOMER_BENCH_CLICK=") + opening->choice);
         environment.push_back(std::string("KLADOMER_BENCH_SHOWS=") + opening->panel);
     }
-    auto envp = pointers(environment);
     std::vector<std::string> args = {program};
+    long long timeoutMs = options.timeoutMs;
+    if (underCallgrind) {
+        // Counted up to the first frame: the probe ends the program there. The preloaded probe
+        // passes through valgrind's own launcher, which loads it and does nothing with it.
+        std::erase_if(environment, [](const std::string& entry) {
+            return entry.rfind("KLADOMER_BENCH_SETTLE_MS=", 0) == 0;
+        });
+        environment.push_back("KLADOMER_BENCH_SETTLE_MS=0");
+        args = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program};
+        timeoutMs *= 10;
+    }
+    auto envp = pointers(environment);
     auto argv = pointers(args);
 
     pid_t pid = -1;
     const long long startNs = monotonicNs();
-    const int error =
-        posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), envp.data());
+    const int error = posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data());
     ::close(fds[1]);
     if (error != 0) {
         errno = error;
@@ -334,7 +370,7 @@ Sample runOnce(const Options& options, const std::string& program,
     }
 
     std::string text;
-    const bool inTime = readUntil(fds[0], text, startNs + options.timeoutMs * 1000000LL,
+    const bool inTime = readUntil(fds[0], text, startNs + timeoutMs * 1000000LL,
                                   [](const std::string& t) { return field(t, "peak_kb"); });
     ::close(fds[0]);
     if (!inTime) {
@@ -362,7 +398,17 @@ Sample runOnce(const Options& options, const std::string& program,
     sample.frameMs = static_cast<double>(*frameNs - startNs) / 1e6;
     sample.peakMiB = static_cast<double>(*peakKb) / 1024.0;
     sample.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    sample.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     if (openNs) sample.openMs = static_cast<double>(*openNs) / 1e6;
+    if (underCallgrind) {
+        const auto instructions = collected(messages, pid);
+        if (!instructions) {
+            std::fprintf(stderr, "%s", messages.c_str());
+            fail(program + ": callgrind counted nothing");
+        }
+        sample.instructionsM = static_cast<double>(*instructions) / 1e6;
+    }
     return sample;
 }
 
@@ -399,8 +445,10 @@ void usage() {
         "  --settle-ms N     wait after the first frame before reading the peak (default 500)\n"
         "  --product PATH    the program measured (default: the built kladomer)\n"
         "  --reference PATH  the program compared with (default: the built minimal_window)\n"
+        "  --limit PATH      the floor compared with (default: the built limit_window)\n"
+        "  --no-callgrind    do not count instructions to the first frame under callgrind\n"
         "  --probe PATH      the preloaded frame probe\n"
-        "  --check           exit with 1 when a ratio or an opening is over its budget\n"
+        "  --check           exit with 1 when a ratio, an opening or a press is over its budget\n"
         "  --verbose         print every run and the programs' messages\n");
 }
 
@@ -445,6 +493,10 @@ Options parse(int argc, char** argv) {
             options.product = value(i);
         } else if (arg == "--reference") {
             options.reference = value(i);
+        } else if (arg == "--limit") {
+            options.limit = value(i);
+        } else if (arg == "--no-callgrind") {
+            options.callgrind = false;
         } else if (arg == "--probe") {
             options.probe = value(i);
         } else if (arg == "--check") {
@@ -466,7 +518,9 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Options options = parse(argc, argv);
-    for (const auto* path : {&options.product, &options.reference, &options.probe}) {
+    const bool pressOk = kladomer::bench::reportPressArithmetic(options.pressBudgetMs);
+    for (const auto* path :
+         {&options.product, &options.reference, &options.limit, &options.probe}) {
         if (::access(path->c_str(), R_OK) != 0) {
             fail(errnoText(path->c_str()));
         }
@@ -518,31 +572,38 @@ int main(int argc, char** argv) {
     // Nothing inherited should steer one program differently from the other.
     const std::vector<std::string> environment = environmentWith(overrides);
 
-    std::printf("Start-up to the first painted frame and peak memory\n");
-    std::printf("platform: %s; %d runs of each after %d warm-up, alternating; settle %d ms\n",
+    struct Program {
+        const char* label;
+        const std::string& path;
+        std::vector<Sample> samples;
+    };
+    // The two references first, then the product; the ratios are the product's to each.
+    std::vector<Program> programs = {{"minimal window", options.reference, {}},
+                                     {"limit window", options.limit, {}},
+                                     {"kladomer", options.product, {}}};
+    const std::size_t kMinimal = 0, kLimit = 1, kProduct = 2;
+
+    std::printf("Start-up to the first painted frame, CPU time and peak memory\n");
+    std::printf("platform: %s; %d runs of each after %d warm-up, in turn; settle %d ms\n",
                 platformText.c_str(), options.runs, options.warmups, options.settleMs);
-    std::printf("reference: %s\nproduct:   %s\n\n", options.reference.c_str(),
-                options.product.c_str());
+    std::printf("minimal:   %s\nlimit:     %s\nproduct:   %s\n\n", options.reference.c_str(),
+                options.limit.c_str(), options.product.c_str());
     std::fflush(stdout);
 
     for (int i = 0; i < options.warmups; ++i) {
-        runOnce(options, options.reference, environment);
-        runOnce(options, options.product, environment);
+        for (const Program& program : programs) runOnce(options, program.path, environment);
     }
-    std::vector<Sample> reference;
-    std::vector<Sample> product;
     for (int i = 0; i < options.runs; ++i) {
-        // Alternate who goes first, so a slow drift of the machine favours neither.
-        const bool referenceFirst = i % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool isReference = (k == 0) == referenceFirst;
-            const Sample s =
-                runOnce(options, isReference ? options.reference : options.product, environment);
-            (isReference ? reference : product).push_back(s);
+        // Each round starts with another program, so a slow drift of the machine favours none.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program& program = programs[(k + static_cast<std::size_t>(i)) % programs.size()];
+            const Sample s = runOnce(options, program.path, environment);
+            program.samples.push_back(s);
             if (options.verbose) {
-                std::printf("run %d %-9s frame %8.1f ms  peak %7.1f MiB  (ru_maxrss %7.1f MiB)\n",
-                            i + 1, isReference ? "reference" : "product", s.frameMs, s.peakMiB,
-                            s.maxRssMiB);
+                std::printf(
+                    "run %d %-14s frame %8.1f ms  CPU %7.1f ms  peak %7.1f MiB  (ru_maxrss "
+                    "%7.1f MiB)\n",
+                    i + 1, program.label, s.frameMs, s.cpuMs, s.peakMiB, s.maxRssMiB);
             }
         }
     }
@@ -550,24 +611,69 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
 
-    const Summary refFrame = summarise(reference, &Sample::frameMs);
-    const Summary proFrame = summarise(product, &Sample::frameMs);
-    const Summary refPeak = summarise(reference, &Sample::peakMiB);
-    const Summary proPeak = summarise(product, &Sample::peakMiB);
-    std::printf("%-16s %27s   %27s\n", "", "first frame, ms", "peak resident, MiB");
-    std::printf("%-16s %9s %8s %8s   %9s %8s %8s\n", "", "median", "min", "max", "median", "min",
-                "max");
-    std::printf("%-16s %9.1f %8.1f %8.1f   %9.1f %8.1f %8.1f\n", "minimal window", refFrame.median,
-                refFrame.min, refFrame.max, refPeak.median, refPeak.min, refPeak.max);
-    std::printf("%-16s %9.1f %8.1f %8.1f   %9.1f %8.1f %8.1f\n", "kladomer", proFrame.median,
-                proFrame.min, proFrame.max, proPeak.median, proPeak.min, proPeak.max);
-    const double frameRatio = proFrame.median / refFrame.median;
-    const double peakRatio = proPeak.median / refPeak.median;
-    std::printf("%-16s %9.2fx %26s %9.2fx\n", "ratio (medians)", frameRatio, "", peakRatio);
-    const bool frameOk = frameRatio <= options.budget;
-    const bool peakOk = peakRatio <= options.budget;
-    std::printf("budget %.1fx: start-up %s, memory %s\n", options.budget,
-                frameOk ? "within" : "OVER", peakOk ? "within" : "OVER");
+    std::printf("%-16s %26s   %26s   %26s\n", "", "first frame, ms", "CPU time, ms",
+                "peak resident, MiB");
+    std::printf("%-16s", "");
+    for (int column = 0; column < 3; ++column) {
+        std::printf(" %8s %8s %8s  ", "median", "min", "max");
+    }
+    std::printf("\n");
+    std::vector<std::array<Summary, 3>> summaries;
+    for (const Program& program : programs) {
+        const std::array<Summary, 3> summary = {summarise(program.samples, &Sample::frameMs),
+                                                summarise(program.samples, &Sample::cpuMs),
+                                                summarise(program.samples, &Sample::peakMiB)};
+        summaries.push_back(summary);
+        std::printf("%-16s", program.label);
+        for (const Summary& figure : summary) {
+            std::printf(" %8.1f %8.1f %8.1f  ", figure.median, figure.min, figure.max);
+        }
+        std::printf("\n");
+    }
+    const auto ratio = [&](std::size_t over, int figure) {
+        return summaries[kProduct][figure].median / summaries[over][figure].median;
+    };
+    const auto verdict = [](bool ok) { return ok ? "within" : "OVER"; };
+    std::printf("%-16s %8.2fx %17s  %8.2fx %17s  %8.2fx\n", "to minimal", ratio(kMinimal, 0), "",
+                ratio(kMinimal, 1), "", ratio(kMinimal, 2));
+    std::printf("%-16s %8.2fx %17s  %8.2fx %17s  %8.2fx\n", "to limit", ratio(kLimit, 0), "",
+                ratio(kLimit, 1), "", ratio(kLimit, 2));
+    const bool frameOk = ratio(kMinimal, 0) <= options.timeBudget;
+    const bool cpuOk = ratio(kMinimal, 1) <= options.timeBudget;
+    const bool peakOk = ratio(kMinimal, 2) <= options.peakBudget;
+    const bool limitFrameOk = ratio(kLimit, 0) <= options.limitTimeBudget;
+    const bool limitPeakOk = ratio(kLimit, 2) <= options.limitPeakBudget;
+    std::printf("budget to minimal %.2fx time, %.2fx memory: first frame %s, CPU %s, memory %s\n",
+                options.timeBudget, options.peakBudget, verdict(frameOk), verdict(cpuOk),
+                verdict(peakOk));
+    std::printf("budget to limit %.2fx time, %.2fx memory: first frame %s, memory %s\n",
+                options.limitTimeBudget, options.limitPeakBudget, verdict(limitFrameOk),
+                verdict(limitPeakOk));
+    std::printf(
+        "(wall-clock and CPU figures move with the machine's other work; the instruction\n"
+        " counts below do not)\n");
+
+    // Instructions to the first frame: the same on a busy machine as on an idle one.
+    bool instructionsOk = true;
+    if (options.callgrind && runQuietly({"valgrind", "--version"}, environment)) {
+        std::printf("\ninstructions to the first frame under callgrind, millions\n");
+        std::fflush(stdout);
+        std::array<double, 3> counts{};
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            counts[k] =
+                runOnce(options, programs[k].path, environment, nullptr, true).instructionsM;
+            std::printf("%-16s %9.1f\n", programs[k].label, counts[k]);
+            std::fflush(stdout);
+        }
+        instructionsOk = counts[kProduct] <= options.instructionBudgetM;
+        std::printf("%-16s %8.2fx to minimal, %.2fx to limit\n", "kladomer",
+                    counts[kProduct] / counts[kMinimal], counts[kProduct] / counts[kLimit]);
+        std::printf("budget %.0f M: %s\n", options.instructionBudgetM, verdict(instructionsOk));
+    } else if (options.callgrind) {
+        std::printf("\nvalgrind not found: no instruction counts (apt-get install valgrind)\n");
+    }
+    const bool startupOk =
+        frameOk && cpuOk && peakOk && limitFrameOk && limitPeakOk && instructionsOk;
 
     // Each panel opened for the first time, in a fresh process, once start-up has settled.
     std::printf("\nclick on a choice to its panel's first frame, first opening, ms\n");
@@ -591,5 +697,5 @@ int main(int argc, char** argv) {
     }
     std::printf("budget %.0f ms (one frame at 60 Hz): openings %s\n", options.openBudgetMs,
                 openOk ? "within" : "OVER");
-    return options.check && !(frameOk && peakOk && openOk) ? 1 : 0;
+    return options.check && !(startupOk && openOk && pressOk) ? 1 : 0;
 }

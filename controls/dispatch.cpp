@@ -31,8 +31,6 @@ void dispatch(const Handler& handler) {
     try {
         handler();
     } catch (const FloatFault& fault) {
-        // The arithmetic environment goes back to its start-up state, as after a trap.
-        setExtendedPrecision();
         QMessageBox box(QMessageBox::Critical, applicationTitle(), QString::fromUtf8(fault.what()),
                         QMessageBox::Ok, QApplication::activeWindow());
         // Qt's Russian translation leaves the button in Latin letters.

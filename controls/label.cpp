@@ -1,10 +1,13 @@
 #include "controls/label.h"
 
 #include <QFile>
+#include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "controls/accessible_roles.h"
 #include "controls/announcement.h"
+#include "controls/picture_painting.h"
 
 namespace kladomer {
 
@@ -51,35 +54,40 @@ Picture::Picture(QWidget* parent) : Clickable<QLabel>(parent) {
 
 void Picture::setPictureFile(const QString& file) {
     file_ = file;
-    picture_ = QPixmap();
     update();
 }
 
 // On a screen of device pixel ratio above 1 the double-size drawing beside the
-// file (NAME@2x.EXT) is decoded instead, where there is one; a 1x screen never
-// looks for it. Moving to a screen of the other kind decodes the other one.
-const QPixmap& Picture::picture() {
-    const bool sharp = devicePixelRatioF() > 1.0;
-    if (file_.isEmpty() || (!picture_.isNull() && sharp == decodedSharp_)) return picture_;
-    picture_ = QPixmap();
+// file (NAME@2x.EXT) is painted instead, where there is one.
+QString Picture::fileShown() const {
+    if (file_.isEmpty() || devicePixelRatioF() <= 1.0) return file_;
     const qsizetype dot = file_.lastIndexOf(QLatin1Char('.'));
     const QString doubleSize = file_.left(dot) + QStringLiteral("@2x") + file_.mid(dot);
-    if (sharp && QFile::exists(doubleSize) && picture_.load(doubleSize)) {
-        picture_.setDevicePixelRatio(2.0);
-    } else {
-        picture_.load(file_);
-    }
-    decodedSharp_ = sharp;
-    return picture_;
+    return QFile::exists(doubleSize) ? doubleSize : file_;
 }
 
-void Picture::paintEvent(QPaintEvent* /*event*/) {
+// Showing, moving or resizing a widget marks all of it for repainting, so the
+// next paint redraws everything there, also what lies over the picture.
+void Picture::showEvent(QShowEvent* event) {
+    repaintedWhole_ = true;
+    Clickable<QLabel>::showEvent(event);
+}
+
+void Picture::moveEvent(QMoveEvent* event) {
+    repaintedWhole_ = true;
+    Clickable<QLabel>::moveEvent(event);
+}
+
+void Picture::resizeEvent(QResizeEvent* event) {
+    repaintedWhole_ = true;
+    Clickable<QLabel>::resizeEvent(event);
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
+    const bool whole = std::exchange(repaintedWhole_, false);
+    if (file_.isEmpty()) return;
     QPainter painter(this);
-    const QPixmap& shown = picture();
-    if (shown.deviceIndependentSize() != QSizeF(size())) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    }
-    painter.drawPixmap(rect(), shown);
+    rowsDecoded_ += paintPictureFile(painter, fileShown(), rect(), event->region(), whole);
 }
 
 }  // namespace kladomer

@@ -37,10 +37,13 @@ private:
     Announcement* announcement_ = nullptr;
 };
 
-// A picture file stretched to the control's size. The file is decoded the
-// first time the control is painted, so a picture that is never shown costs
-// nothing, and only the decoded picture is kept: no scaled copies. A screen of
-// device pixel ratio above 1 gets the file's double-size drawing, if it has one.
+// A picture file stretched to the control's size. Nothing is decoded until the
+// control is painted, so a picture that is never shown costs nothing, and no
+// decoded copy is kept: each paint decodes what it shows, straight into the
+// window's surface when the whole picture is repainted (picture_painting.h).
+// The window repaints a picture only where something over it changes. A screen
+// of device pixel ratio above 1 gets the file's double-size drawing, if it has
+// one; a 1x screen never looks for it.
 class Picture : public Clickable<QLabel> {
     Q_OBJECT
 public:
@@ -48,17 +51,21 @@ public:
 
     QString pictureFile() const { return file_; }
     void setPictureFile(const QString& file);
-    // The decoded picture; decodes it now if that has not happened yet.
-    const QPixmap& picture();
-    bool isDecoded() const { return !picture_.isNull(); }
+    // The file painted at the control's present device pixel ratio.
+    QString fileShown() const;
+    // How many of the file's rows the paints so far have decoded.
+    int rowsDecoded() const { return rowsDecoded_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString file_;
-    QPixmap picture_;
-    bool decodedSharp_ = false;
+    bool repaintedWhole_ = false;
+    int rowsDecoded_ = 0;
 };
 
 }  // namespace kladomer

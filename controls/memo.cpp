@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <cmath>
+#include <utility>
 
 namespace kladomer {
 
@@ -42,15 +43,37 @@ private:
 // As an ordinary memo does, Tab and Shift+Tab move the focus on; they type nothing.
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
 
+void Memo::setPlainText(const QString& text) {
+    if (isVisible()) {
+        waitingText_.reset();
+        QPlainTextEdit::setPlainText(text);
+    } else {
+        waitingText_ = text;
+    }
+}
+
+QString Memo::toPlainText() const {
+    return waitingText_ ? *waitingText_ : QPlainTextEdit::toPlainText();
+}
+
+void Memo::takeWaitingText() const {
+    if (!waitingText_) return;
+    const QString text = *std::exchange(waitingText_, std::nullopt);
+    // Putting the text in changes no state the program sees but the text itself.
+    const_cast<Memo*>(this)->QPlainTextEdit::setPlainText(text);
+}
+
 void Memo::replaceFirstLine(const QString& text) {
+    takeWaitingText();
     QTextCursor cursor(document()->firstBlock());
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
 }
 
 void Memo::appendLine(const QString& text) {
+    takeWaitingText();
     if (document()->isEmpty()) {
-        setPlainText(text);
+        QPlainTextEdit::setPlainText(text);
     } else {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
@@ -60,6 +83,7 @@ void Memo::appendLine(const QString& text) {
 }
 
 void Memo::showEvent(QShowEvent* event) {
+    takeWaitingText();
     QPlainTextEdit::showEvent(event);
     const qreal ratio = devicePixelRatioF();
     if (frameOverlay_ == nullptr && ratio != std::floor(ratio)) {
@@ -88,8 +112,14 @@ void Memo::paintFrame(QPainter& painter) {
     style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
 }
 
-int Memo::lineCount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
+int Memo::lineCount() const {
+    takeWaitingText();
+    return document()->isEmpty() ? 0 : document()->blockCount();
+}
 
-QString Memo::line(int index) const { return document()->findBlockByNumber(index).text(); }
+QString Memo::line(int index) const {
+    takeWaitingText();
+    return document()->findBlockByNumber(index).text();
+}
 
 }  // namespace kladomer

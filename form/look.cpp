@@ -8,6 +8,7 @@
 
 #include "controls/edit.h"
 #include "controls/label.h"
+#include "startup/font_configuration.h"
 
 // Resources of a static library must be registered by hand, from outside any namespace.
 static void initAssetResources() {
@@ -22,14 +23,23 @@ namespace kladomer {
 
 namespace {
 
+QByteArray fontData(const char* file) {
+    initAssetResources();
+    const QResource font(QString::fromLatin1(file));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                   static_cast<qsizetype>(font.size()));
+}
+
 // Registers font files straight from the program's own data, uncopied.
 void registerFonts(std::initializer_list<const char*> files) {
-    initAssetResources();
-    for (const char* file : files) {
-        const QResource font(QString::fromLatin1(file));
-        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-            reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
-    }
+    for (const char* file : files) QFontDatabase::addApplicationFontFromData(fontData(file));
+}
+
+// Qt reads fontconfig's font list again only when an application font is
+// removed, so one is added and removed again.
+void rereadFontList() {
+    QFontDatabase::removeApplicationFont(
+        QFontDatabase::addApplicationFontFromData(fontData(":/fonts/DejaVuSans-Bold.ttf")));
 }
 
 }  // namespace
@@ -52,6 +62,9 @@ void registerPanelFonts() {
         registerStartScreenFonts();
         registerFonts({":/fonts/LiberationSans-Bold.ttf", ":/fonts/DejaVuSans-Bold.ttf",
                        ":/fonts/DejaVuSans-BoldOblique.ttf", ":/fonts/OldStandard-Italic.ttf"});
+        // From here on characters the bundled faces lack come from the system.
+        addSystemFonts();
+        rereadFontList();
         return true;
     }();
     (void)registered;
@@ -100,9 +113,23 @@ void applyPixelSize(QWidget* widget) {
 
 const QColor kNavy(0, 0, 128);
 
+// Activation changes nothing drawn: the inactive colours are the active ones,
+// so activating the window repaints nothing (and decodes no picture again).
+void sameColoursWhenInactive(QWidget* window) {
+    QPalette palette = window->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        if (colourRole == QPalette::NoRole) continue;
+        palette.setBrush(QPalette::Inactive, colourRole,
+                         palette.brush(QPalette::Active, colourRole));
+    }
+    window->setPalette(palette);
+}
+
 }  // namespace
 
 void applyLook(QWidget* window) {
+    if (window->isWindow()) sameColoursWhenInactive(window);
     applyPixelSize(window);
     // Parents come before their children here, so inherited sizes are settled first.
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();

@@ -7,7 +7,8 @@ namespace kladomer {
 
 // Register the bundled font faces with the application, once per process: the
 // faces of the start screen, and the rest (the calculator and about panels),
-// which may wait until the first frame is on the screen.
+// which may wait until the first frame is on the screen. With the rest come the
+// system's fonts, for characters the bundled faces lack.
 void registerStartScreenFonts();
 void registerPanelFonts();
 
@@ -21,7 +22,7 @@ void preparePanelFonts();
 
 // Gives every widget of the window the character height its "fontPixelSize"
 // property asks for, styles the captions of the labelled edit fields and sizes
-// the auto-sized labels to their text.
+// the auto-sized labels to their text; a window keeps its colours when inactive.
 void applyLook(QWidget* window);
 
 }  // namespace kladomer

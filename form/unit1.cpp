@@ -8,6 +8,7 @@
 #include "form/look.h"
 #include "form/lumber_panel.h"
 #include "form/mortar_panel.h"
+#include "startup/startup.h"
 #include "ui_unit1.h"
 
 namespace kladomer {
@@ -87,13 +88,13 @@ void TForm1::showAbout() {
     ui->Panel5->show();
 }
 
-// Once the first frame is on the screen, the panels' fonts are made ready while
-// the user reads it, so that a first opening does not wait for them.
+// Once the first frame is on the screen, what it did not need is set up while
+// the user reads it.
 void TForm1::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
-        QTimer::singleShot(0, this, [] { preparePanelFonts(); });
+        QTimer::singleShot(0, this, [] { finishStartup(); });
     }
 }
 

@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "fuzz/check.h"
-#include "fuzz/extended_bits.h"
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ using kladomer::Extended;
 using kladomer::FloatFault;
 using kladomer::fuzz::check;
 using kladomer::fuzz::quoted;
-using kladomer::fuzz::sameBits;
+using kladomer::x87::sameBits;
 
 constexpr auto npos = std::string_view::npos;
 constexpr std::string_view kDigits = "0123456789";
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (fault) return 0;
 
-    const auto got = static_cast<long double>(*result);
+    const auto got = kladomer::x87::toLongDouble(*result);
     check(!std::isnan(got), "readReal gives NaN", where);
     check(std::signbit(got) == real->negative, "readReal loses the sign", where);
     const long double magnitude = std::fabs(got);

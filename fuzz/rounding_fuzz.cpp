@@ -19,15 +19,15 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "fuzz/extended_bits.h"
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
 using kladomer::Extended;
 using kladomer::FloatFault;
 using kladomer::fuzz::check;
-using kladomer::fuzz::ExtendedBits;
+using ExtendedBits = kladomer::x87::Parts;
 using u128 = unsigned __int128;
 using i128 = __int128;
 
@@ -77,7 +77,7 @@ bool inWideRange(i128 v) { return v >= -(i128{1} << 63) && v < (i128{1} << 63); 
 
 void checkWhole(long double x, const ExtendedBits& b) {
     const std::string where = describe(x);
-    const Extended e = Extended::fromLongDouble(x);
+    const Extended e = kladomer::x87::fromLongDouble(x);
     const std::optional<WholeParts> parts = b.finite ? partsOf(b) : std::nullopt;
 
     std::int64_t even = 0, toward = 0;
@@ -96,7 +96,7 @@ void checkWhole(long double x, const ExtendedBits& b) {
 
     long double fraction = 0;
     const auto fractionFault =
-        faultOf([&] { fraction = static_cast<long double>(kladomer::fracPart(e)); });
+        faultOf([&] { fraction = kladomer::x87::toLongDouble(kladomer::fracPart(e)); });
     if (!b.finite) {
         check(fractionFault == FloatFault::Kind::InvalidOperation, "fracPart must fault", where);
         return;
@@ -115,7 +115,8 @@ void checkWhole(long double x, const ExtendedBits& b) {
 void checkStore(long double x) {
     const std::string where = describe(x);
     double stored = 0;
-    const auto fault = faultOf([&] { stored = kladomer::toDouble(Extended::fromLongDouble(x)); });
+    const auto fault =
+        faultOf([&] { stored = kladomer::toDouble(kladomer::x87::fromLongDouble(x)); });
     // Half-way between DBL_MAX and 2^1024, where rounding reaches infinity.
     const long double overflowFrom = static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 970);
     if (std::isfinite(x) && std::fabs(x) >= overflowFrom) {
@@ -151,7 +152,7 @@ long double valueFrom(FuzzedDataProvider& input) {
         case 0: {
             unsigned char bytes[10] = {};
             input.ConsumeData(bytes, sizeof bytes);
-            return kladomer::fuzz::canonicalExtended(bytes);
+            return kladomer::x87::canonicalExtended(bytes);
         }
         case 1: {
             const auto significand = input.ConsumeIntegral<std::int64_t>();
@@ -165,7 +166,7 @@ long double valueFrom(FuzzedDataProvider& input) {
                            input.ConsumeIntegralInRange(-1, 1)) +
                 0.5L;
             const int steps = input.ConsumeIntegralInRange(-3, 3);
-            return kladomer::fuzz::nudged(x, steps);
+            return kladomer::x87::nudged(x, steps);
         }
         default: {
             // Around the midpoint between a double and its neighbour, up to
@@ -176,7 +177,7 @@ long double valueFrom(FuzzedDataProvider& input) {
                                 ? (static_cast<long double>(d) + static_cast<long double>(next)) / 2
                                 : static_cast<long double>(d) + std::ldexp(1.0L, 970);
             const int steps = input.ConsumeIntegralInRange(-3, 3);
-            return kladomer::fuzz::nudged(x, steps);
+            return kladomer::x87::nudged(x, steps);
         }
     }
 }
@@ -186,7 +187,7 @@ long double valueFrom(FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const long double x = valueFrom(input);
-    checkWhole(x, kladomer::fuzz::bitsOf(x));
+    checkWhole(x, kladomer::x87::partsOf(x));
     checkStore(x);
     return 0;
 }

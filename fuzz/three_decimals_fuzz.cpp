@@ -18,15 +18,15 @@
 
 #include "calc/lumber.h"
 #include "fuzz/check.h"
-#include "fuzz/extended_bits.h"
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
 using kladomer::Extended;
 using kladomer::FloatFault;
 using kladomer::fuzz::check;
-using kladomer::fuzz::ExtendedBits;
+using ExtendedBits = kladomer::x87::Parts;
 using u128 = unsigned __int128;
 
 int bitLength(u128 v) {
@@ -65,7 +65,7 @@ struct Expected {
 };
 
 Expected expectedText(long double x) {
-    const ExtendedBits b = kladomer::fuzz::bitsOf(x);
+    const ExtendedBits b = kladomer::x87::partsOf(x);
     if (!b.finite) return {std::nullopt, "not finite"};
     u128 whole = 0;
     std::uint64_t exactDigits = 0, digits = 0;
@@ -103,7 +103,7 @@ long double valueFrom(FuzzedDataProvider& input) {
             // Any bit pattern.
             unsigned char bytes[10] = {};
             input.ConsumeData(bytes, sizeof bytes);
-            return kladomer::fuzz::canonicalExtended(bytes);
+            return kladomer::x87::canonicalExtended(bytes);
         }
         case 1: {
             // Whole parts of any size, fractions of any length.
@@ -120,7 +120,7 @@ long double valueFrom(FuzzedDataProvider& input) {
             long double x = static_cast<long double>(whole) +
                             (whole < 0 ? -1 : 1) * static_cast<long double>(thousandths) / 1000;
             const int steps = input.ConsumeIntegralInRange(-4, 4);
-            return kladomer::fuzz::nudged(x, steps);
+            return kladomer::x87::nudged(x, steps);
         }
     }
 }
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<std::string> got;
     std::optional<FloatFault::Kind> fault;
     try {
-        got = kladomer::threeDecimalText(Extended::fromLongDouble(x));
+        got = kladomer::threeDecimalText(kladomer::x87::fromLongDouble(x));
     } catch (const FloatFault& f) {
         fault = f.kind();
     }

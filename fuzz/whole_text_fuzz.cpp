@@ -14,6 +14,7 @@
 
 #include "fuzz/check.h"
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<kladomer::Extended> real =
         kladomer::readReal(blanks + sign + zeros + digits);
-    check(real && static_cast<long double>(*real) == value, "readReal does not read back",
+    check(real && kladomer::x87::toLongDouble(*real) == value, "readReal does not read back",
           quoted(text));
 
     static constexpr std::array<std::string_view, 5> kPrefixes{"$", "x", "X", "0x", "0X"};

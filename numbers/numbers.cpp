@@ -1,50 +1,8 @@
 #include "numbers/numbers.h"
 
-#include <cmath>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
-
 namespace kladomer {
 
-const char* FloatFault::what() const noexcept {
-    switch (kind_) {
-        case Kind::DivisionByZero:
-            return "Floating point division by zero.";
-        case Kind::InvalidOperation:
-            return "Invalid floating point operation.";
-        case Kind::Overflow:
-            break;
-    }
-    return "Floating point overflow.";
-}
-
 namespace {
-
-[[noreturn]] void fault(FloatFault::Kind kind) { throw FloatFault(kind); }
-
-// Faults are read off the values, never off the status flags, which the
-// optimiser is free to move or drop.
-Extended checked(long double result, long double a, long double b) {
-    if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) {
-        fault(FloatFault::Kind::InvalidOperation);
-    }
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
-        fault(FloatFault::Kind::Overflow);
-    }
-    return Extended::fromLongDouble(result);
-}
-
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
-
-std::int64_t toWide(long double whole) {
-    // Also false for NaN.
-    if (!(whole >= -kTwoTo63 && whole < kTwoTo63)) {
-        fault(FloatFault::Kind::InvalidOperation);
-    }
-    return static_cast<std::int64_t>(whole);
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -109,30 +67,6 @@ constexpr int kScaleStep = 4096;
 
 }  // namespace
 
-Extended operator+(Extended a, Extended b) {
-    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
-    return checked(x + y, x, y);
-}
-
-Extended operator-(Extended a, Extended b) {
-    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
-    return checked(x - y, x, y);
-}
-
-Extended operator*(Extended a, Extended b) {
-    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
-    return checked(x * y, x, y);
-}
-
-Extended operator/(Extended a, Extended b) {
-    const auto x = static_cast<long double>(a), y = static_cast<long double>(b);
-    if (y == 0.0L) {
-        fault(x == 0.0L || std::isnan(x) ? FloatFault::Kind::InvalidOperation
-                                         : FloatFault::Kind::DivisionByZero);
-    }
-    return checked(x / y, x, y);
-}
-
 std::optional<std::int32_t> readWhole(std::string_view text) {
     bool negative = false;
     std::string_view rest = skipBlanksAndSign(text, negative);
@@ -185,7 +119,7 @@ std::optional<Extended> readReal(std::string_view text) {
     long long scale = exponent - static_cast<long long>(fractionDigits.size());
 
     if (scale >= kScaleLimit) {
-        value = Extended::fromLongDouble(HUGE_VALL);
+        value = Extended::infinity();
     } else if (scale <= -kScaleLimit) {
         value = 0;
     } else if (value != 0) {
@@ -198,33 +132,5 @@ std::optional<Extended> readReal(std::string_view text) {
 }
 
 std::string wholeToText(std::int64_t value) { return std::to_string(value); }
-
-std::int64_t roundEven(Extended value) {
-    return toWide(std::rintl(static_cast<long double>(value)));
-}
-
-std::int64_t truncZero(Extended value) {
-    return toWide(std::truncl(static_cast<long double>(value)));
-}
-
-Extended fracPart(Extended value) {
-    const auto x = static_cast<long double>(value);
-    if (!std::isfinite(x)) fault(FloatFault::Kind::InvalidOperation);
-    return Extended::fromLongDouble(x - std::truncl(x));
-}
-
-double toDouble(Extended value) {
-    const auto x = static_cast<long double>(value);
-    const auto stored = static_cast<double>(x);
-    if (std::isinf(stored) && std::isfinite(x)) fault(FloatFault::Kind::Overflow);
-    return stored;
-}
-
-void setExtendedPrecision() {
-#if defined(__x86_64__) || defined(__i386__)
-    const fpu_control_t extendedNearestAllMasked = 0x037F;
-    _FPU_SETCW(extendedNearestAllMasked);
-#endif
-}
 
 }  // namespace kladomer

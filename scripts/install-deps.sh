@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh run|test|package|bench ...
 #
 # run      building (the tests are part of the build) and running the program;
-#          qt6-translations-l10n gives Qt's own texts in Russian.
+#          qt6-translations-l10n gives Qt's own texts in Russian; the program sets up
+#          fontconfig itself (libfontconfig-dev).
 # test     the whole test suite, `make sanitize` included: the virtual X server, the
 #          window manager and the X tools of the window test; the package test's
 #          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
@@ -13,7 +14,8 @@
 #          small-screen test; weston (headless) and qt6-wayland run it under Wayland.
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
-# bench    the start-up benchmark: its private X server and window manager.
+# bench    the start-up benchmark: its private X server and window manager, and
+#          valgrind, whose callgrind counts the instructions to the first frame.
 # `make fuzz`, `make format`/`make format-check` and `make pictures`/`make fonts`
 # install their own tools.
 set -euo pipefail
@@ -23,6 +25,7 @@ run=(
     qt6-base-dev qt6-base-private-dev libgl-dev
     libgtest-dev
     qt6-translations-l10n fonts-dejavu-core
+    libfontconfig-dev
 )
 packaging=(file dpkg-dev desktop-file-utils appstream)
 display=(xvfb xauth openbox)
@@ -34,7 +37,7 @@ for target in "${@:-run}"; do
         test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
                        poppler-utils wmctrl weston qt6-wayland) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
-        bench) packages+=("${run[@]}" "${display[@]}") ;;
+        bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench)" >&2; exit 2 ;;
     esac
 done

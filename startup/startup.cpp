@@ -6,15 +6,17 @@
 #include <QTranslator>
 #include <memory>
 
+#include "form/look.h"
 #include "identity.h"
+#include "startup/font_configuration.h"
 
 namespace kladomer {
 
 namespace {
 
 // The sizes a window's own icon is drawn at (title bar, task bar, switcher).
-// Launchers take the large ones from the icon theme, and every size here is
-// decoded at start-up.
+// Launchers take the large ones from the icon theme; every size here is
+// decoded when it is set, after the first frame.
 QIcon programIcon() {
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64}) {
@@ -37,13 +39,26 @@ void loadQtTranslations() {
 
 }  // namespace
 
+void prepareProcess() { useOwnFontConfiguration(); }
+
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("kladomer"));
     QApplication::setApplicationDisplayName(applicationTitle());
     QApplication::setApplicationVersion(applicationVersion());
     QGuiApplication::setDesktopFileName(applicationId());
-    QApplication::setWindowIcon(programIcon());
+    // Installed before any window exists: the catalogue is only mapped into
+    // memory, while a translator installed later makes every widget take the
+    // language change and the whole window repaint.
     loadQtTranslations();
+}
+
+void finishStartup() {
+    static const bool finished = [] {
+        QApplication::setWindowIcon(programIcon());
+        preparePanelFonts();
+        return true;
+    }();
+    (void)finished;
 }
 
 }  // namespace kladomer

@@ -233,7 +233,7 @@ TEST_F(ControlsTest, FaultInAHandlerIsReportedOnceAndTheWindowCarriesOn) {
         ++presses;
         result.assignText(QStringLiteral("written before the fault"));
         const Extended zero = 0;
-        result.assignText(QString::number(static_cast<double>(static_cast<long double>(1 / zero))));
+        result.assignText(QString::number(toDouble(1 / zero)));
     };
     MessageBoxCatcher catcher;
     click(&button);

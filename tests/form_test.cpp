@@ -14,6 +14,7 @@
 
 #include "controls/edit.h"
 #include "controls/label.h"
+#include "controls/memo.h"
 #include "form/brickwork_panel.h"
 #include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
@@ -510,7 +511,8 @@ TEST(PanelDescription, InitialStatesOfFields) {
     for (const char* name : {"Edit5", "Edit12", "Edit14", "Edit18", "LabeledEdit1"}) {
         EXPECT_FALSE(field(name)->isReadOnly()) << name;
     }
-    auto* openings = brickwork.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+    // A memo takes its description's text in when it is first shown.
+    auto* openings = brickwork.findChild<Memo*>(QStringLiteral("Memo2"));
     EXPECT_TRUE(openings->isReadOnly());
     EXPECT_EQ(openings->toPlainText(), QStringLiteral("Размеры проемов:"));
     EXPECT_TRUE(
@@ -644,28 +646,45 @@ int distinctColours(const QImage& image) {
     return static_cast<int>(colours.size());
 }
 
-TEST_F(FormTest, PicturesAreDecodedWhenFirstShownAndFillTheirControls) {
-    struct Expected {
+TEST_F(FormTest, PicturesAreDecodedOnlyWhenShownAndFillTheirControlsWithTheFilesPixels) {
+    const struct {
         const char* name;
-        QSize fileSize;
-    };
-    const Expected pictures[] = {
-        {"Image1", {1072, 680}}, {"Image2", {1210, 632}}, {"Image3", {105, 160}}};
+        const char* file;
+    } pictures[] = {
+        {"Image1", ":/background.jpg"}, {"Image2", ":/region_map.jpg"}, {"Image3", ":/about.jpg"}};
     QCoreApplication::processEvents();
-    EXPECT_TRUE(find<Picture>("Image1")->isDecoded());
-    EXPECT_FALSE(find<Picture>("Image2")->isDecoded());
-    EXPECT_FALSE(find<Picture>("Image3")->isDecoded());
+    EXPECT_GE(find<Picture>("Image1")->rowsDecoded(), 680);
+    EXPECT_EQ(find<Picture>("Image2")->rowsDecoded(), 0);
+    EXPECT_EQ(find<Picture>("Image3")->rowsDecoded(), 0);
 
     openCalculator(kFoundation);
     click("BitBtn12");
     click("SpeedButton1");
-    for (const Expected& expected : pictures) {
+    for (const auto& expected : pictures) {
         auto* picture = find<Picture>(expected.name);
-        const QImage shot = picture->grab().toImage();
-        EXPECT_TRUE(picture->isDecoded()) << expected.name;
-        EXPECT_EQ(picture->picture().size(), expected.fileSize) << expected.name;
+        const QImage shot = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage file =
+            QImage(QString::fromLatin1(expected.file)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shot.size(), picture->size()) << expected.name;
+        EXPECT_EQ(shot, file) << expected.name;
         EXPECT_GT(distinctColours(shot), 16) << expected.name;
     }
+}
+
+// No colour depends on whether the window is active, so losing and getting
+// back the focus repaints the background at most behind the about button in
+// its top right corner (26 rows each time): the picture is not decoded again.
+TEST_F(FormTest, ActivationDoesNotDecodeTheBackgroundAgain) {
+    QCoreApplication::processEvents();
+    const int decoded = find<Picture>("Image1")->rowsDecoded();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QCoreApplication::processEvents();
+    EXPECT_LE(find<Picture>("Image1")->rowsDecoded(), decoded + 2 * 26);
 }
 
 TEST_F(FormTest, GlyphHasASharpDoubleSizeDrawing) {

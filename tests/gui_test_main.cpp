@@ -12,7 +12,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
-#include "numbers/numbers.h"
+#include "startup/startup.h"
 
 namespace kladomer::test {
 namespace {
@@ -95,7 +95,7 @@ void useTestScreen(QTemporaryFile& config) {
 int main(int argc, char** argv) {
     QTemporaryFile screenConfig;
     useTestScreen(screenConfig);
-    kladomer::setExtendedPrecision();
+    kladomer::prepareProcess();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "numbers/numbers.h"
+#include "tests/support/extended_bits.h"
 
 namespace kladomer {
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TextCase {
     const char* name;
-    long double value;
+    Extended value;
     const char* text;
 };
 
@@ -60,29 +61,31 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class ThreeDecimalTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ThreeDecimalTextTest, TruncatesToThreeDecimals) {
-    EXPECT_EQ(threeDecimalText(Extended::fromLongDouble(GetParam().value)), GetParam().text);
+    EXPECT_EQ(threeDecimalText(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ThreeDecimalTextTest,
-    testing::Values(TextCase{"Half", 2.5L, "2.500"},
-                    TextCase{"OneSixteenthTruncated", 0.0625L, "0.062"},
-                    TextCase{"TruncatedNotRounded", 3.0078125L, "3.007"},
+    testing::Values(TextCase{"Half", 2.5, "2.500"},
+                    TextCase{"OneSixteenthTruncated", 0.0625, "0.062"},
+                    TextCase{"TruncatedNotRounded", 3.0078125, "3.007"},
                     TextCase{"Whole", 7, "7.000"}, TextCase{"Zero", 0, "0.000"},
                     // The double 0.009 lies just below 0.009.
                     TextCase{"HeldBelowDecimal", 0.009, "0.008"},
                     TextCase{"OneLeadingZero", 0.05, "0.050"},
                     TextCase{"TwoLeadingZeros", 0.001, "0.001"},
-                    TextCase{"JustBelowOne", 1.0L - 0x1p-64L, "0.999"},
-                    TextCase{"NegativeOneMinusSign", -2.5L, "-2.500"},
-                    TextCase{"NegativeBelowOne", -0.5L, "-0.500"},
-                    TextCase{"NegativeLeadingZeros", -0.0625L, "-0.062"},
-                    TextCase{"NegativeTruncatedToZeroHasNoSign", -0.0001L, "0.000"},
-                    TextCase{"MinusZero", -0.0L, "0.000"},
-                    TextCase{"WholePartBeyond32BitsInFull", 2147483648.5L, "2147483648.500"},
-                    TextCase{"NegativeBeyond32BitsInFull", -3000000000.25L, "-3000000000.250"},
-                    TextCase{"LargestWholePart", 0x1p63L - 1, "9223372036854775807.000"},
-                    TextCase{"SmallestWholePart", -0x1p63L, "-9223372036854775808.000"}),
+                    TextCase{"JustBelowOne", x87::fromBits({0x3ffe, 0xffffffffffffffff}), "0.999"},
+                    TextCase{"NegativeOneMinusSign", -2.5, "-2.500"},
+                    TextCase{"NegativeBelowOne", -0.5, "-0.500"},
+                    TextCase{"NegativeLeadingZeros", -0.0625, "-0.062"},
+                    TextCase{"NegativeTruncatedToZeroHasNoSign",
+                             x87::fromBits({0xbff1, 0xd1b71758e219652c}),  // -0.0001
+                             "0.000"},
+                    TextCase{"MinusZero", -0.0, "0.000"},
+                    TextCase{"WholePartBeyond32BitsInFull", 2147483648.5, "2147483648.500"},
+                    TextCase{"NegativeBeyond32BitsInFull", -3000000000.25, "-3000000000.250"},
+                    TextCase{"LargestWholePart", INT64_MAX, "9223372036854775807.000"},
+                    TextCase{"SmallestWholePart", INT64_MIN, "-9223372036854775808.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultCase {

@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 
+#include "tests/support/extended_bits.h"
+
+// Expected values are written as x87 bit patterns (sign and exponent field,
+// significand), so every check means the same on every CPU.
 namespace kladomer {
 namespace {
 
-long double ld(Extended e) { return static_cast<long double>(e); }
+using x87::Bits;
+
+Bits bits(Extended e) { return x87::bitsOf(e); }
+Extended ext(Bits b) { return x87::fromBits(b); }
+
+constexpr Bits kZero{0x0000, 0};
+constexpr Bits kInfinity{0x7fff, 0x8000000000000000};
+const Extended kLargest = ext({0x7ffe, 0xffffffffffffffff});
+const Extended kSmallestNormal = ext({0x0001, 0x8000000000000000});
 
 struct WholeCase {
     const char* name;
@@ -61,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RealCase {
     const char* name;
     const char* text;
-    std::optional<long double> expected;
+    std::optional<Bits> expected;
 };
 
 void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
@@ -72,20 +83,24 @@ TEST_P(ReadRealTest, GivesValueOrFailure) {
     const auto result = readReal(GetParam().text);
     ASSERT_EQ(result.has_value(), GetParam().expected.has_value()) << '"' << GetParam().text << '"';
     if (result) {
-        EXPECT_EQ(ld(*result), *GetParam().expected) << '"' << GetParam().text << '"';
+        EXPECT_EQ(bits(*result), *GetParam().expected) << '"' << GetParam().text << '"';
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadRealTest,
     testing::Values(
-        RealCase{"Plain", "2.5", 2.5L}, RealCase{"BlankAndMinus", " -0.75", -0.75L},
-        RealCase{"Exponent", "1.5E-2", 0.015L}, RealCase{"TrailingPoint", "5.", 5.0L},
-        RealCase{"LeadingPoint", ".5", 0.5L}, RealCase{"MinusLeadingPoint", "-.5", -0.5L},
-        RealCase{"PositiveExponent", "1.5e3", 1500.0L}, RealCase{"LonePoint", ".", 0.0L},
-        RealCase{"BareExponent", "e5", 0.0L}, RealCase{"PointAndExponent", ".e-2", 0.0L},
-        RealCase{"Huge", "1e6000", HUGE_VALL}, RealCase{"ZeroTimesHugeScale", "0e5120", HUGE_VALL},
-        RealCase{"Tiny", "1e-6000", 0.0L}, RealCase{"TenthIsRounded", "0.1", 0.1L},
+        RealCase{"Plain", "2.5", Bits{0x4000, 0xa000000000000000}},
+        RealCase{"BlankAndMinus", " -0.75", Bits{0xbffe, 0xc000000000000000}},
+        RealCase{"Exponent", "1.5E-2", Bits{0x3ff8, 0xf5c28f5c28f5c28f}},
+        RealCase{"TrailingPoint", "5.", Bits{0x4001, 0xa000000000000000}},
+        RealCase{"LeadingPoint", ".5", Bits{0x3ffe, 0x8000000000000000}},
+        RealCase{"MinusLeadingPoint", "-.5", Bits{0xbffe, 0x8000000000000000}},
+        RealCase{"PositiveExponent", "1.5e3", Bits{0x4009, 0xbb80000000000000}},
+        RealCase{"LonePoint", ".", kZero}, RealCase{"BareExponent", "e5", kZero},
+        RealCase{"PointAndExponent", ".e-2", kZero}, RealCase{"Huge", "1e6000", kInfinity},
+        RealCase{"ZeroTimesHugeScale", "0e5120", kInfinity}, RealCase{"Tiny", "1e-6000", kZero},
+        RealCase{"TenthIsRounded", "0.1", Bits{0x3ffb, 0xcccccccccccccccd}},
         RealCase{"Empty", "", std::nullopt}, RealCase{"LonePlus", "+", std::nullopt},
         RealCase{"Comma", "2,5", std::nullopt}, RealCase{"TrailingBlank", "2.5 ", std::nullopt},
         RealCase{"ExponentWithoutDigits", "5e", std::nullopt},
@@ -97,14 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadReal, MinusPointIsNegativeZero) {
     const auto result = readReal("-.");
     ASSERT_TRUE(result);
-    EXPECT_EQ(ld(*result), 0.0L);
-    EXPECT_TRUE(std::signbit(ld(*result)));
+    EXPECT_EQ(bits(*result), (Bits{0x8000, 0}));
 }
 
 TEST(ReadReal, BeyondDoubleRangeFaultsOnlyWhenStored) {
     const auto result = readReal("1e400");
     ASSERT_TRUE(result);
-    EXPECT_NEAR(static_cast<double>(ld(*result) / 1e400L), 1.0, 1e-15);
+    EXPECT_NEAR(toDouble(*result / 1e200 / 1e200), 1.0, 1e-15);
     EXPECT_THROW(toDouble(*result), FloatFault);
 }
 
@@ -129,15 +143,76 @@ TEST(ReadReal, BadTextFailsEvenWhenItsDigitsWouldOverflow) {
     }
 }
 
-TEST(ReadReal, InfinityStoresAsInfinity) { EXPECT_TRUE(std::isinf(toDouble(*readReal("1e6000")))); }
+TEST(ReadReal, InfinityStoresAsInfinity) {
+    EXPECT_EQ(toDouble(*readReal("1e6000")), std::numeric_limits<double>::infinity());
+}
 
 TEST(ReadReal, TinyValuesBecomeDenormalOrZeroWhenStored) {
     EXPECT_EQ(toDouble(*readReal("1e-400")), 0.0);
     EXPECT_GT(toDouble(*readReal("1e-320")), 0.0);
 }
 
-// glibc's strtold is correctly rounded to the same format; up to 19 digits and
-// |k| <= 27 both must agree bit for bit.
+// digits × 10^k correctly rounded to the format (ties to even), from exact
+// integers: a product of up to 154 bits, or a quotient by long division.
+Bits correctlyRounded(std::uint64_t digits, int k, bool negative) {
+    __extension__ typedef unsigned __int128 Wide;
+    const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
+    if (digits == 0) return {sign, 0};
+    Wide top = 0;  // the 66 leading bits, the lowest of weight 2^lowest
+    int lowest = 0;
+    bool sticky = false;
+    if (k >= 0) {
+        std::uint64_t limbs[3] = {digits, 0, 0};  // least significant first
+        for (int i = 0; i < k; ++i) {
+            Wide carry = 0;
+            for (std::uint64_t& limb : limbs) {
+                carry += static_cast<Wide>(limb) * 10;
+                limb = static_cast<std::uint64_t>(carry);
+                carry >>= 64;
+            }
+        }
+        const auto bit = [&](int i) { return i < 0 ? 0 : (limbs[i / 64] >> (i % 64)) & 1; };
+        int length = 192;
+        while (bit(length - 1) == 0) --length;
+        for (int i = length - 1; i >= length - 66; --i) top = top * 2 + bit(i);
+        for (int i = length - 67; i >= 0; --i) sticky = sticky || bit(i) != 0;
+        lowest = length - 66;
+    } else {
+        Wide divisor = 1;
+        for (int i = 0; i < -k; ++i) divisor *= 10;
+        top = digits / divisor;
+        Wide remainder = digits % divisor;
+        for (; top < (static_cast<Wide>(1) << 65); --lowest) {
+            remainder <<= 1;
+            const bool one = remainder >= divisor;
+            if (one) remainder -= divisor;
+            top = top * 2 + (one ? 1 : 0);
+        }
+        sticky = remainder != 0;
+    }
+    auto kept = static_cast<std::uint64_t>(top >> 2);
+    const auto guard = static_cast<unsigned>(top & 3);
+    if (guard > 2 || (guard == 2 && (sticky || (kept & 1) != 0))) {
+        if (++kept == 0) {
+            kept = std::uint64_t{1} << 63;
+            ++lowest;
+        }
+    }
+    return {static_cast<std::uint16_t>(sign | (16383 + 63 + lowest + 2)), kept};
+}
+
+TEST(ReadReal, ReferenceRoundsExactly) {
+    EXPECT_EQ(correctlyRounded(1, -1, false), (Bits{0x3ffb, 0xcccccccccccccccd}));
+    EXPECT_EQ(correctlyRounded(15, -3, false), (Bits{0x3ff8, 0xf5c28f5c28f5c28f}));
+    EXPECT_EQ(correctlyRounded(1, 27, false), (Bits{0x4058, 0xcecb8f27f4200f3a}));
+    EXPECT_EQ(correctlyRounded(1, -4, true), (Bits{0xbff1, 0xd1b71758e219652c}));
+    // 2^65 + 18 and 2^65 + 38 lie halfway between neighbours 4 apart: to even.
+    EXPECT_EQ(correctlyRounded(3689348814741910325, 1, false), (Bits{0x4040, 0x8000000000000004}));
+    EXPECT_EQ(correctlyRounded(3689348814741910327, 1, false), (Bits{0x4040, 0x800000000000000a}));
+}
+
+// Up to 19 digits and |k| <= 27 the result is the decimal number correctly
+// rounded, bit for bit.
 TEST(ReadReal, AgreesWithCorrectlyRoundedReference) {
     std::mt19937_64 random(20261216);
     std::uniform_int_distribution<int> digitCount(1, 19);
@@ -155,10 +230,7 @@ TEST(ReadReal, AgreesWithCorrectlyRoundedReference) {
         if (round % 2) text = "-" + text;
         const auto result = readReal(text);
         ASSERT_TRUE(result) << text;
-        const long double reference = std::strtold(text.c_str(), nullptr);
-        const long double value = ld(*result);
-        ASSERT_EQ(std::memcmp(&value, &reference, 10), 0)
-            << text << " gives " << static_cast<double>(value);
+        ASSERT_EQ(bits(*result), correctlyRounded(std::stoull(digits), k, round % 2 != 0)) << text;
     }
 }
 
@@ -171,54 +243,54 @@ TEST(WholeToText, WritesDigitsAndSign) {
 }
 
 struct RoundCase {
-    long double value;
+    Bits value;
     std::int64_t even;
     std::int64_t truncated;
 };
 
 TEST(Rounding, TiesGoToEvenAndTruncationGoesTowardZero) {
     const RoundCase cases[] = {
-        {2.5L, 2, 2},
-        {3.5L, 4, 3},
-        {-2.5L, -2, -2},
-        {0.5L, 0, 0},
-        {1.5L, 2, 1},
-        {2.6L, 3, 2},
-        {2.99L, 3, 2},
-        {-2.99L, -3, -2},
-        {-2.7L, -3, -2},
-        {-0.5L, 0, 0},
-        {1e10L, 10000000000, 10000000000},
-        {4503599627370497.5L, 4503599627370498, 4503599627370497},
-        {-9223372036854775808.0L, INT64_MIN, INT64_MIN},
+        {{0x4000, 0xa000000000000000}, 2, 2},                                // 2.5
+        {{0x4000, 0xe000000000000000}, 4, 3},                                // 3.5
+        {{0xc000, 0xa000000000000000}, -2, -2},                              // -2.5
+        {{0x3ffe, 0x8000000000000000}, 0, 0},                                // 0.5
+        {{0x3fff, 0xc000000000000000}, 2, 1},                                // 1.5
+        {{0x4000, 0xa666666666666666}, 3, 2},                                // 2.6
+        {{0x4000, 0xbf5c28f5c28f5c29}, 3, 2},                                // 2.99
+        {{0xc000, 0xbf5c28f5c28f5c29}, -3, -2},                              // -2.99
+        {{0xc000, 0xaccccccccccccccd}, -3, -2},                              // -2.7
+        {{0xbffe, 0x8000000000000000}, 0, 0},                                // -0.5
+        {{0x4020, 0x9502f90000000000}, 10000000000, 10000000000},            // 1e10
+        {{0x4033, 0x8000000000000c00}, 4503599627370498, 4503599627370497},  // 2^52 + 1.5
+        {{0xc03e, 0x8000000000000000}, INT64_MIN, INT64_MIN},                // -2^63
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(roundEven(Extended::fromLongDouble(c.value)), c.even)
-            << static_cast<double>(c.value);
-        EXPECT_EQ(truncZero(Extended::fromLongDouble(c.value)), c.truncated)
-            << static_cast<double>(c.value);
+        EXPECT_EQ(roundEven(ext(c.value)), c.even) << x87::describe(c.value);
+        EXPECT_EQ(truncZero(ext(c.value)), c.truncated) << x87::describe(c.value);
     }
 }
 
 TEST(Rounding, NeighboursOfTiesRoundAwayFromTheTie) {
-    for (long double tie : {0.5L, 1.5L, 2.5L, 1000000.5L, -7.5L}) {
-        const long double above = std::nextafterl(tie, HUGE_VALL);
-        const long double below = std::nextafterl(tie, -HUGE_VALL);
-        EXPECT_EQ(roundEven(Extended::fromLongDouble(above)),
-                  static_cast<std::int64_t>(std::floor(tie)) + 1);
-        EXPECT_EQ(roundEven(Extended::fromLongDouble(below)),
-                  static_cast<std::int64_t>(std::floor(tie)));
+    for (const double tie : {0.5, 1.5, 2.5, 1000000.5, -7.5}) {
+        const Extended above = x87::nudged(Extended(tie), 1);
+        const Extended below = x87::nudged(Extended(tie), -1);
+        const std::int64_t floor = truncZero(Extended(tie) - 0.5);
+        EXPECT_EQ(roundEven(above), floor + 1) << tie;
+        EXPECT_EQ(roundEven(below), floor) << tie;
     }
 }
 
 TEST(Rounding, OutOfWideRangeIsInvalidOperation) {
-    for (long double bad :
-         {9223372036854775808.0L, -9223372036854775810.0L, HUGE_VALL, -HUGE_VALL, std::nanl("")}) {
-        EXPECT_THROW(roundEven(Extended::fromLongDouble(bad)), FloatFault);
-        EXPECT_THROW(truncZero(Extended::fromLongDouble(bad)), FloatFault);
+    for (const Bits bad :
+         {Bits{0x403e, 0x8000000000000000},  // 2^63
+          Bits{0xc03e, 0x8000000000000002},  // -(2^63 + 2)
+          kInfinity, Bits{0xffff, 0x8000000000000000}, Bits{0x7fff, 0xc000000000000000}}) {  // NaN
+        EXPECT_THROW(roundEven(ext(bad)), FloatFault) << x87::describe(bad);
+        EXPECT_THROW(truncZero(ext(bad)), FloatFault) << x87::describe(bad);
     }
-    // Just below 2^63 rounds up to 2^63 itself, which is out of range.
-    EXPECT_THROW(roundEven(Extended::fromLongDouble(9223372036854775807.5L)), FloatFault);
+    // 2^63 - 0.5 rounds up to 2^63 itself, which is out of range.
+    EXPECT_THROW(roundEven(ext({0x403d, 0xffffffffffffffff})), FloatFault);
+    EXPECT_EQ(truncZero(ext({0x403d, 0xffffffffffffffff})), INT64_MAX);
 }
 
 TEST(Rounding, WideValueStoredAsWholeKeepsLow32Bits) {
@@ -229,11 +301,11 @@ TEST(Rounding, WideValueStoredAsWholeKeepsLow32Bits) {
 }
 
 TEST(FracPart, KeepsTheSignAndIsExact) {
-    EXPECT_EQ(ld(fracPart(Extended(3.75))), 0.75L);
-    EXPECT_EQ(ld(fracPart(Extended(-1.25))), -0.25L);
-    EXPECT_EQ(ld(fracPart(Extended(5))), 0.0L);
-    EXPECT_EQ(ld(fracPart(Extended::fromLongDouble(1e30L))), 0.0L);
-    EXPECT_THROW(fracPart(Extended::fromLongDouble(HUGE_VALL)), FloatFault);
+    EXPECT_EQ(bits(fracPart(Extended(3.75))), (Bits{0x3ffe, 0xc000000000000000}));
+    EXPECT_EQ(bits(fracPart(Extended(-1.25))), (Bits{0xbffd, 0x8000000000000000}));
+    EXPECT_EQ(bits(fracPart(Extended(5))), kZero);
+    EXPECT_EQ(bits(fracPart(ext({0x4062, 0xc9f2c9cd04674edf}))), kZero);  // 1e30
+    EXPECT_THROW(fracPart(ext(kInfinity)), FloatFault);
 }
 
 FloatFault::Kind faultOf(auto operation) {
@@ -248,8 +320,8 @@ FloatFault::Kind faultOf(auto operation) {
 
 TEST(Arithmetic, FaultsWhereTheRulesRaiseThem) {
     using K = FloatFault::Kind;
-    const Extended big = Extended::fromLongDouble(LDBL_MAX);
-    const Extended inf = Extended::fromLongDouble(HUGE_VALL);
+    const Extended big = kLargest;
+    const Extended inf = Extended::infinity();
     EXPECT_EQ(faultOf([] { return Extended(1) / 0; }), K::DivisionByZero);
     EXPECT_EQ(faultOf([] { return Extended(-3.5) / 0; }), K::DivisionByZero);
     EXPECT_EQ(faultOf([] { return Extended(0) / 0; }), K::InvalidOperation);
@@ -264,28 +336,34 @@ TEST(Arithmetic, FaultsWhereTheRulesRaiseThem) {
                          1e-300 / 1e-300;
               }),
               K::Overflow);
-    EXPECT_EQ(faultOf([] { return toDouble(Extended::fromLongDouble(1e309L)); }), K::Overflow);
+    EXPECT_EQ(faultOf([] {
+                  return toDouble(ext({0x4401, 0xb201833b35d63f73}));
+              }),  // 1e309
+              K::Overflow);
 }
 
 TEST(Arithmetic, InfinityPassesThroughWithoutNewFaults) {
-    const Extended inf = Extended::fromLongDouble(HUGE_VALL);
-    EXPECT_TRUE(std::isinf(ld(inf + 1)));
-    EXPECT_EQ(ld(Extended(1) / inf), 0.0L);
-    EXPECT_TRUE(std::isinf(toDouble(inf)));
+    const Extended inf = Extended::infinity();
+    EXPECT_EQ(bits(inf), kInfinity);
+    EXPECT_EQ(bits(inf + 1), kInfinity);
+    EXPECT_EQ(bits(Extended(1) / inf), kZero);
+    EXPECT_EQ(toDouble(inf), std::numeric_limits<double>::infinity());
 }
 
 TEST(Arithmetic, MixedOperandsEnterExactly) {
     // 4.1 enters as its double, not as the decimal.
-    EXPECT_EQ(ld(Extended(15) * 4.1), 15.0L * static_cast<long double>(4.1));
-    EXPECT_LT(ld(Extended(15) * 4.1), 61.5L);
-    EXPECT_EQ(ld(Extended(2147483647) + 1), 2147483648.0L);
-    EXPECT_EQ(ld(Extended(50) / 120 * 100), 50.0L / 120.0L * 100.0L);
+    EXPECT_EQ(bits(Extended(15) * 4.1), (Bits{0x4004, 0xf5fffffffffffa00}));
+    EXPECT_LT(Extended(15) * 4.1, 61.5);
+    EXPECT_EQ(bits(Extended(2147483647) + 1), (Bits{0x401e, 0x8000000000000000}));
+    EXPECT_EQ(bits(Extended(50) / 120 * 100), (Bits{0x4004, 0xa6aaaaaaaaaaaaaa}));
 }
 
 TEST(Arithmetic, UnderflowGivesDenormalWithoutFault) {
-    const Extended tiny = Extended::fromLongDouble(LDBL_MIN);
-    EXPECT_GT(ld(tiny / 1024), 0.0L);
-    EXPECT_EQ(ld(tiny * LDBL_MIN), 0.0L);
+    const Extended tiny = kSmallestNormal;
+    EXPECT_EQ(bits(tiny / 1024), (Bits{0x0000, 0x0020000000000000}));
+    EXPECT_EQ(bits(tiny * tiny), kZero);
+    // Half the largest denormal plus half a step: rounds up to the smallest normal.
+    EXPECT_EQ(bits(ext({0x0001, 0xffffffffffffffff}) / 2), (Bits{0x0001, 0x8000000000000000}));
 }
 
 TEST(WrappingArithmetic, WrapsModulo2To32) {

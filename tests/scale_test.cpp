@@ -45,9 +45,9 @@ TEST_F(ScaleTest, PicturesPaintedAreTheDrawingsForTheScreensScale) {
         const QImage expected = decoded(QString::fromLatin1(sharp ? entry.doubleSize : entry.file));
         ASSERT_FALSE(expected.isNull()) << entry.doubleSize;
         EXPECT_EQ(expected.size(), sharp ? entry.size * 2 : entry.size) << entry.control;
-        // The one picture kept is the one for this screen.
-        EXPECT_EQ(picture->picture().size(), expected.size()) << entry.control;
-        EXPECT_EQ(picture->picture().deviceIndependentSize(), QSizeF(entry.size)) << entry.control;
+        // The file painted is the drawing for this screen.
+        EXPECT_EQ(picture->fileShown(), QString::fromLatin1(sharp ? entry.doubleSize : entry.file))
+            << entry.control;
         // At a whole-number scale every pixel painted is the picture's own.
         if (ratio() == 1.0 || ratio() == 2.0) {
             EXPECT_TRUE(painted == expected) << entry.control << " at " << ratio();

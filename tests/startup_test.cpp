@@ -1,5 +1,5 @@
 // Start-up: the command line answered without a window, the program's icon,
-// and Qt's own texts in Russian.
+// Qt's own texts in Russian and the fonts drawn.
 #include "startup/startup.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 #include "form/unit1.h"
 #include "startup/command_line.h"
@@ -78,9 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
             std::nullopt}),
     [](const ::testing::TestParamInfo<CommandLineRow>& info) { return info.param.name; });
 
+// The icon is not decoded before the first frame: the window carries it from
+// the first moment the program is idle after that.
 TEST(StartupTest, EveryWindowCarriesTheProgramsIconAtTheSizesWindowsAreDrawnAt) {
     prepareApplication();
     TForm1 form;
+    EXPECT_TRUE(form.windowIcon().availableSizes().isEmpty());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.windowIcon().availableSizes().isEmpty(); }));
     const QIcon icon = form.windowIcon();
     EXPECT_EQ(icon.availableSizes().size(), 6);
     for (const int size : {16, 22, 24, 32, 48, 64}) {
@@ -125,6 +134,66 @@ TEST(StartupTest, QtsOwnTextsAreRussianWhateverTheLocale) {
     EXPECT_EQ(contextMenuTexts(field).join(u'|').toStdString(),
               "&Отменить действие|&Повторить действие|&Вырезать|&Копировать|В&ставить|"
               "Удалить|Выделить всё");
+}
+
+// The glyphs a text is drawn with, as (font family, glyph index) pairs.
+QList<std::pair<QString, quint32>> glyphsOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<std::pair<QString, quint32>> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const quint32 index : run.glyphIndexes()) {
+            glyphs.append({run.rawFont().familyName(), index});
+        }
+    }
+    return glyphs;
+}
+
+QFont fieldFont(const char* family) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(16);
+    return font;
+}
+
+// The bundled faces carry Latin and Cyrillic only; anything else typed into a
+// field comes from the system's fonts, added once the first frame is shown.
+TEST(StartupTest, CharactersOutsideTheBundledFacesAreDrawnFromTheSystemsFonts) {
+    const QFont font = fieldFont("Liberation Sans");
+    const QString others = QStringLiteral("€→ґα");
+    QFile data(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    const QRawFont bundled(data.readAll(), 16);
+    for (const QChar character : others) {
+        EXPECT_FALSE(bundled.supportsCharacter(character)) << "the bundled face has it";
+    }
+    finishStartup();
+    for (const QChar character : others) {
+        const auto glyphs = glyphsOf(QString(character), font);
+        ASSERT_EQ(glyphs.size(), 1);
+        EXPECT_NE(glyphs.front().second, 0u)
+            << "drawn as a box: " << QString(character).toStdString();
+        EXPECT_NE(glyphs.front().first, QStringLiteral("Liberation Sans"));
+    }
+}
+
+// With the system's fonts added, the window's texts still come from the
+// bundled faces, whatever copies of the same families the system has.
+TEST(StartupTest, TheBundledFacesStayTheOnesDrawn) {
+    finishStartup();
+    const QString text = QStringLiteral("Независимо от того, строите Вы сами");
+    for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/LiberationSans-Regular.ttf"}) {
+        QFile data(QString::fromLatin1(file));
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        const QRawFont bundled(data.readAll(), 16);
+        const QList<quint32> wanted = bundled.glyphIndexesForString(text);
+        QList<quint32> seen;
+        for (const auto& glyph : glyphsOf(text, fieldFont(bundled.familyName().toLatin1()))) {
+            seen.append(glyph.second);
+        }
+        EXPECT_EQ(seen, wanted) << file;
+    }
 }
 
 }  // namespace

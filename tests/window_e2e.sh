@@ -40,8 +40,14 @@ xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "window not vie
 state=$(xprop -id "$window" _NET_WM_STATE)
 echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_VERT' || fail "not maximised: $state"
 echo "$state" | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ' || fail "not maximised: $state"
-# The icon the window manager shows in the title bar, the task bar and the switcher.
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+# The icon the window manager shows in the title bar, the task bar and the switcher;
+# the program sets it once its first frame is on the screen.
+icons=""
+for _ in $(seq 1 100); do
+    icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+    [[ "$icons" == *"Icon (48 x 48)"* ]] && break
+    sleep 0.1
+done
 for size in 16 32 48; do
     [[ "$icons" == *"Icon ($size x $size)"* ]] || fail "no $size x $size window icon: $icons"
 done
