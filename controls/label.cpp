@@ -1,5 +1,6 @@
 #include "controls/label.h"
 
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <utility>
@@ -56,6 +57,15 @@ void Picture::setPictureFile(const QString& file) {
     update();
 }
 
+// On a screen of device pixel ratio above 1 the double-size drawing beside the
+// file (NAME@2x.EXT) is painted instead, where there is one.
+QString Picture::fileShown() const {
+    if (file_.isEmpty() || devicePixelRatioF() <= 1.0) return file_;
+    const qsizetype dot = file_.lastIndexOf(QLatin1Char('.'));
+    const QString doubleSize = file_.left(dot) + QStringLiteral("@2x") + file_.mid(dot);
+    return QFile::exists(doubleSize) ? doubleSize : file_;
+}
+
 // Showing, moving or resizing a widget marks all of it for repainting, so the
 // next paint redraws everything there, also what lies over the picture.
 void Picture::showEvent(QShowEvent* event) {
@@ -77,7 +87,7 @@ void Picture::paintEvent(QPaintEvent* event) {
     const bool whole = std::exchange(repaintedWhole_, false);
     if (file_.isEmpty()) return;
     QPainter painter(this);
-    rowsDecoded_ += paintPictureFile(painter, file_, rect(), event->region(), whole);
+    rowsDecoded_ += paintPictureFile(painter, fileShown(), rect(), event->region(), whole);
 }
 
 }  // namespace kladomer

@@ -41,7 +41,9 @@ private:
 // control is painted, so a picture that is never shown costs nothing, and no
 // decoded copy is kept: each paint decodes what it shows, straight into the
 // window's surface when the whole picture is repainted (picture_painting.h).
-// The window repaints a picture only where something over it changes.
+// The window repaints a picture only where something over it changes. A screen
+// of device pixel ratio above 1 gets the file's double-size drawing, if it has
+// one; a 1x screen never looks for it.
 class Picture : public Clickable<QLabel> {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ public:
 
     QString pictureFile() const { return file_; }
     void setPictureFile(const QString& file);
+    // The file painted at the control's present device pixel ratio.
+    QString fileShown() const;
     // How many of the file's rows the paints so far have decoded.
     int rowsDecoded() const { return rowsDecoded_; }
 

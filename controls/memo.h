@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <optional>
 
+class QPainter;
+
 namespace kladomer {
 
 class Memo : public QPlainTextEdit {
@@ -35,6 +37,11 @@ private:
     void takeWaitingText() const;
 
     mutable std::optional<QString> waitingText_;
+
+    friend class FrameOverlay;
+    // Draws the memo's frame and fills the band between it and the text area.
+    void paintFrame(QPainter& painter);
+    QWidget* frameOverlay_ = nullptr;
 };
 
 }  // namespace kladomer

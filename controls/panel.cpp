@@ -15,7 +15,9 @@ Panel::Panel(QWidget* parent) : Clickable<QFrame>(parent) {
 namespace {
 
 // One bevel ring of the given width: light on top and left, dark on bottom and
-// right for a raised bevel, the other way round for a lowered one.
+// right for a raised bevel, the other way round for a lowered one. Each line is
+// a filled pixel-wide strip, so that at a fractional screen scale every line
+// covers whole device pixels of its own and none is lost between its neighbours.
 void drawBevel(QPainter& painter, QRect rect, int width, bool raised, const QPalette& palette) {
     const QColor light = palette.color(QPalette::Light);
     const QColor dark = palette.color(QPalette::Dark);
@@ -23,12 +25,10 @@ void drawBevel(QPainter& painter, QRect rect, int width, bool raised, const QPal
     const QColor bottomRight = raised ? dark : light;
     for (int i = 0; i < width; ++i) {
         const QRect r = rect.adjusted(i, i, -i - 1, -i - 1);
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
     }
 }
 

@@ -34,10 +34,19 @@ void TForm1::placeAbout() {
 }
 
 void TForm1::FormResize() {
-    const QRect frame = frameGeometry();
-    setMinimumSize(kMinWidth - (frame.width() - width()), kMinHeight - (frame.height() - height()));
-    if (frameGeometry().width() < kMinWidth) setOuterSize(kMinWidth, frameGeometry().height());
-    if (frameGeometry().height() < kMinHeight) setOuterSize(frameGeometry().width(), kMinHeight);
+    // The minimum is the design size where the screen has room for it
+    // (screen_fit.cpp); the content keeps the design size and scrolls.
+    const QSize minimum = minimumOuterSize();
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize((minimum - frame).expandedTo(QSize(0, 0)));
+    ui->centralwidget->setMinimumSize(QSize(kMinWidth, kMinHeight) - frame);
+    if (frameGeometry().width() < minimum.width()) {
+        setOuterSize(minimum.width(), frameGeometry().height());
+    }
+    if (frameGeometry().height() < minimum.height()) {
+        setOuterSize(frameGeometry().width(), minimum.height());
+    }
+    keepWithinAvailableArea();
 
     // A top-level window gets a new size when the window system grants it,
     // which may come after this returns: lay out for the size just asked for,

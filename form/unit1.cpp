@@ -23,8 +23,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     QIcon glyph = ui->SpeedButton1->icon();
     glyph.addFile(QStringLiteral(":/info@2x.png"));
     ui->SpeedButton1->setIcon(glyph);
+    scrollContentWhenSmaller();
     // The restored bounds; the window opens maximised over them.
-    move(190, 108);
+    placeRestoredBounds();
 
     // The calculators, in the order of their choices' names: a new one is its
     // own panel files and one row here. The table never changes after this, so
@@ -41,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->SpeedButton1->onClick = [this] { showAbout(); };
     ui->Image2->onClick = [this] { hideRegionMap(); };
     createEstimateActions();
+    wireKeyboard();
     FormCreate();
 }
 

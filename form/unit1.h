@@ -37,12 +37,16 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The window's smallest outer size; FormResize enforces it.
+    // The window's smallest outer size where the screen has room for it;
+    // FormResize enforces it.
     static constexpr int kMinWidth = 1236;
     static constexpr int kMinHeight = 780;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A restore or a new frame may change the outer size without a resize (screen_fit.cpp).
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -67,6 +71,15 @@ private:
     void hideRegionMap();                                  // Image2Click
     void openCalculator(Calculator& calculator);  // RadioButton1Click … RadioButton4Click
     void setOuterSize(int width, int height);
+
+    // Small screens and compositors (screen_fit.cpp); the keyboard (keyboard.cpp).
+    static bool compositorSizesWindows();
+    void scrollContentWhenSmaller();
+    QSize minimumOuterSize() const;
+    void placeRestoredBounds();
+    void keepWithinAvailableArea();
+    void keepSizeWithinAvailableAreaLater();
+    void wireKeyboard();
 
     // The calculator's panel, created on first use.
     CalculatorPanel& panel(Calculator& calculator);

@@ -10,7 +10,8 @@
 #          window manager and the X tools of the window test; the package test's
 #          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
 #          (desktop-file-utils, appstream); poppler-utils reads a written PDF
-#          back as text in the estimate tests.
+#          back as text in the estimate tests; wmctrl restores the window in the
+#          small-screen test; weston (headless) and qt6-wayland run it under Wayland.
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
 # bench    the start-up benchmark: its private X server and window manager, and
@@ -34,7 +35,7 @@ for target in "${@:-run}"; do
     case $target in
         run) packages+=("${run[@]}") ;;
         test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
-                       poppler-utils) ;;
+                       poppler-utils wmctrl weston qt6-wayland) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench)" >&2; exit 2 ;;

@@ -92,8 +92,8 @@ TEST(FormCreate, AsksForAMaximisedWindowBeforeItIsShown) {
     EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
 }
 
-// The maximised mapping itself is checked on a real X server (window_e2e.sh): the
-// offscreen screen is smaller than the window's minimum size.
+// The maximised mapping itself is checked on a real X server (window_e2e.sh,
+// small_screen_e2e.sh) and under Wayland (wayland_e2e.sh).
 TEST_F(FormTest, OpensOnTheStartScreen) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Кладомер"));
     expectStartScreen();

@@ -4,6 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSize>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include "startup/startup.h"
@@ -56,8 +62,39 @@ const QList<SeenMessageBox>& MessageBoxCatcher::seen() const { return seenBoxes;
 
 }  // namespace kladomer::test
 
-int main(int argc, char** argv) {
+namespace {
+
+// The offscreen platform's screen: a common desktop's 1920 x 1080, larger than
+// the window's design size as its layout rules assume, unless a test names
+// another as KLADOMER_TEST_SCREEN=WIDTHxHEIGHT (a small laptop's, say).
+void useTestScreen(QTemporaryFile& config) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    QSize size(1920, 1080);
+    const QStringList named = qEnvironmentVariable("KLADOMER_TEST_SCREEN").split(QLatin1Char('x'));
+    if (named.size() == 2) size = QSize(named[0].toInt(), named[1].toInt());
+    const QJsonObject screen{{QStringLiteral("name"), QStringLiteral("OffscreenScreen")},
+                             {QStringLiteral("x"), 0},
+                             {QStringLiteral("y"), 0},
+                             {QStringLiteral("width"), size.width()},
+                             {QStringLiteral("height"), size.height()},
+                             {QStringLiteral("logicalDpi"), 96},
+                             {QStringLiteral("logicalBaseDpi"), 96},
+                             {QStringLiteral("dpr"), 1}};
+    const QJsonObject settings{{QStringLiteral("synchronousWindowSystemEvents"), false},
+                               {QStringLiteral("windowFrameMargins"), true},
+                               {QStringLiteral("screens"), QJsonArray{screen}}};
+    if (!config.open()) return;
+    config.write(QJsonDocument(settings).toJson());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryFile screenConfig;
+    useTestScreen(screenConfig);
     kladomer::prepareProcess();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,8 +1,11 @@
 #!/bin/bash
 # Draws the snow-region map (assets/region_map.jpg, 1210 x 632) with GMT.
 #
-#   make_map.sh OUT.jpg
+#   make_map.sh OUT.jpg [SCALE]
 #
+# SCALE 2 draws the same map at twice the resolution (2420 x 1264), for
+# screens of device pixel ratio 2; every length is in points, so only the
+# pixel density changes.
 # Inputs, all in assets/tools/map/: snow_zones.gmt and snow_zone_labels.txt
 # (derived from the settlement table by derive_zones.py, see
 # make_pictures.sh) and mountain_areas.gmt (drawn by hand).  Country and
@@ -13,6 +16,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(realpath -m "$1")
+scale=${2:-1}
 data="$here/map"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,7 +59,7 @@ ru_layers() {   # zone fills, hatching and outlines for the current frame
   gmt coast -ERU+p0.9p,#3a3a3a
 }
 
-gmt begin map png E200
+gmt begin map png E$((200 * scale))
   gmt set PS_CHAR_ENCODING ISO-8859-5 FONT_ANNOT_PRIMARY 7p,Helvetica,#555555 \
     MAP_FRAME_PEN 0.6p,#707070 MAP_GRID_PEN_PRIMARY 0.25p,#b9c8d6 \
     MAP_FRAME_TYPE plain PS_MEDIA 12.1ix6.32i MAP_SCALE_HEIGHT 5p \
@@ -154,5 +158,5 @@ gmt begin map png E200
   gmt inset end
 gmt end
 
-convert map.png -resize 1210x632\! -strip +set date:create +set date:modify \
+convert map.png -resize "$((1210 * scale))x$((632 * scale))!" -strip +set date:create +set date:modify \
   -quality 90 -sampling-factor 4:4:4 -interlace none "$out"

@@ -3,7 +3,11 @@
 #
 #   assets/tools/make_pictures.sh [map] [background] [about] [glyph] [icon]
 #
-# With no arguments all five are made.  Debian packages that are missing are
+# With no arguments all five are made.  The background, the about picture and
+# the map come in two sizes each: the window's own and a double-size one
+# (NAME@2x.jpg) for screens of device pixel ratio above 1, drawn from the same
+# source at twice the resolution.  map@2x, background@2x or about@2x makes
+# only the double-size one.  Debian packages that are missing are
 # installed with apt-get (through sudo when not root).  The same inputs give
 # byte-identical files: fixed seeds, fixed thread counts, and no metadata or
 # timestamps in the outputs.
@@ -22,11 +26,12 @@ points=${SNOW_POINTS:-$repo/../shared/data/snow_regions_points.csv}
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(map background about glyph icon)
 want() { local t; for t in "${targets[@]}"; do [ "$t" = "$1" ] && return 0; done; return 1; }
+wants() { want "$1" || want "$1@2x"; }   # either size
 
 # ---------------------------------------------------------------- packages
 packages=(imagemagick python3 python3-numpy)
-want map && packages+=(gmt gmt-dcw gmt-gshhg-low ghostscript)
-{ want background || want about; } && packages+=(blender)
+wants map && packages+=(gmt gmt-dcw gmt-gshhg-low ghostscript)
+{ wants background || wants about; } && packages+=(blender)
 want icon && packages+=(librsvg2-bin)
 "$repo/scripts/install-packages.sh" "${packages[@]}"
 
@@ -57,7 +62,11 @@ if want map; then
     echo "make_pictures: $points not found, using the committed zone outlines" >&2
   fi
   echo "make_pictures: drawing the map" >&2
-  "$tools/make_map.sh" "$assets/region_map.jpg"
+  "$tools/make_map.sh" "$assets/region_map.jpg" 1
+fi
+if wants map; then
+  echo "make_pictures: drawing the double-size map" >&2
+  "$tools/make_map.sh" "$assets/region_map@2x.jpg" 2
 fi
 
 # ---------------------------------------------------------------- renders
@@ -70,10 +79,22 @@ if want background; then
   render background "$work/background.png" 1.5 24
   jpeg "$work/background.png" "$assets/background.jpg" 1072x680
 fi
+if wants background; then
+  # Twice the frame, rendered at its own size with more samples in place of
+  # the supersampling, which would cost four times the window's render.
+  echo "make_pictures: rendering the double-size background" >&2
+  render background "$work/background@2x.png" 2 40
+  jpeg "$work/background@2x.png" "$assets/background@2x.jpg" 2144x1360
+fi
 if want about; then
   echo "make_pictures: rendering the about picture" >&2
   render about "$work/about.png" 3 32
   jpeg "$work/about.png" "$assets/about.jpg" 105x160
+fi
+if wants about; then
+  echo "make_pictures: rendering the double-size about picture" >&2
+  render about "$work/about@2x.png" 6 32
+  jpeg "$work/about@2x.png" "$assets/about@2x.jpg" 210x320
 fi
 
 # ---------------------------------------------------------------- glyph

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Starts the real program on a 1366 x 768 X server under a window manager
+# (openbox) and checks that the window's outer frame, caption included, fits
+# the screen: maximised as it opens, and restored.
+# Usage: small_screen_e2e.sh <path to kladomer> [screenshot.png]; runs itself under xvfb-run.
+set -euo pipefail
+
+program=$1
+keep=${2:-}
+screen_width=1366
+screen_height=768
+if [ -z "${KLADOMER_E2E_INNER:-}" ]; then
+    export KLADOMER_E2E_INNER=1
+    exec xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" "$@"
+fi
+
+export QT_QPA_PLATFORM=xcb
+workdir=$(mktemp -d)
+openbox >"$workdir/openbox.log" 2>&1 &
+wm=$!
+pid=""
+cleanup() {
+    for running in $pid $wm; do
+        kill "$running" 2>/dev/null || true
+        wait "$running" 2>/dev/null || true
+    done
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    cat "$workdir/out.log" 2>/dev/null || true
+    exit 1
+}
+
+# The window manager is up once it has claimed the screen.
+for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+"$program" >"$workdir/out.log" 2>&1 &
+pid=$!
+
+window=""
+for _ in $(seq 1 200); do
+    window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no mapped window titled Кладомер"
+
+# The outer frame: the client area's place on the screen widened by the
+# frame the window manager draws around it.
+frame() {
+    local x y w h extents
+    eval "$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }
+        /Width:/ { print "w=" $2 } /Height:/ { print "h=" $2 }')"
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left right top bottom <<<"$extents"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+expect_fits() {   # what
+    local fx fy fw fh
+    kill -0 "$pid" 2>/dev/null || fail "$1: program exited"
+    # A window being reframed may not answer for a moment.
+    for _ in $(seq 1 20); do
+        read -r fx fy fw fh <<<"$(frame 2>/dev/null || true)"
+        [ -n "$fh" ] && break
+        sleep 0.1
+    done
+    [ -n "$fh" ] || fail "$1: no frame to measure"
+    if [ "$fx" -lt 0 ] || [ "$fy" -lt 0 ] || [ $((fx + fw)) -gt $screen_width ] ||
+        [ $((fy + fh)) -gt $screen_height ]; then
+        fail "$1: frame ${fw} x ${fh} at ${fx},${fy} leaves the ${screen_width} x ${screen_height} screen"
+    fi
+    echo "$1: frame ${fw} x ${fh} at ${fx},${fy} fits ${screen_width} x ${screen_height}"
+}
+
+# Until the window manager has framed and maximised the window.
+for _ in $(seq 1 50); do
+    xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT' &&
+        xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
+    sleep 0.1
+done
+sleep 1
+expect_fits "maximised"
+[ -n "$keep" ] && import -window root "$keep"
+
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+for _ in $(seq 1 50); do
+    xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED' || break
+    sleep 0.1
+done
+sleep 1
+expect_fits "restored"
+kill -0 "$pid" 2>/dev/null || fail "program exited early"

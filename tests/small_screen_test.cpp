@@ -1,0 +1,118 @@
+// The window on a screen smaller than its design size (run on a 1024 x 768
+// screen): it stays within the screen's available area, and every control,
+// message line and button can still be reached, by scrolling or by Tab.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "form/unit1.h"
+#include "tests/widget_driver.h"
+
+namespace kladomer {
+namespace {
+
+using test::Calculator;
+
+class SmallScreenTest : public test::WindowTest {
+protected:
+    void SetUp() override {
+        test::WindowTest::SetUp();
+        available = form.screen()->availableGeometry();
+        ASSERT_LT(available.width(), TForm1::kMinWidth) << "needs a screen below the design size";
+        ASSERT_LT(available.height(), TForm1::kMinHeight) << "needs a screen below the design size";
+        scroller = find<QScrollArea>("contentScroller");
+    }
+
+    bool fullyInView(QWidget* widget) {
+        const QRect inViewport(widget->mapTo(scroller->viewport(), QPoint(0, 0)), widget->size());
+        return scroller->viewport()->rect().contains(inViewport);
+    }
+
+    // Every shown control of the content, scrolled into view one after another.
+    void expectEveryShownControlReachable(const char* screen) {
+        QWidget* content = find("centralwidget");
+        int checked = 0;
+        for (QWidget* control : content->findChildren<QWidget*>()) {
+            const bool leaf = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                              qobject_cast<QLabel*>(control) != nullptr ||
+                              qobject_cast<QLineEdit*>(control) != nullptr ||
+                              control->inherits("QComboBox") || control->inherits("QPlainTextEdit");
+            if (!leaf || !control->isVisibleTo(&form) || control->width() == 0) continue;
+            // Pictures larger than the window show in part; their corners are reachable.
+            if (control->width() > scroller->viewport()->width() ||
+                control->height() > scroller->viewport()->height()) {
+                continue;
+            }
+            scroller->ensureWidgetVisible(control, 0, 0);
+            EXPECT_TRUE(fullyInView(control))
+                << control->objectName().toStdString() << " on " << screen;
+            ++checked;
+        }
+        EXPECT_GT(checked, 4) << screen;
+    }
+
+    QRect available;
+    QScrollArea* scroller = nullptr;
+};
+
+TEST_F(SmallScreenTest, MaximisedAndRestoredTheFrameFitsTheAvailableArea) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));
+    EXPECT_TRUE(available.contains(form.frameGeometry()))
+        << form.frameGeometry().width() << " x " << form.frameGeometry().height();
+    form.showNormal();
+    QTest::qWait(50);
+    EXPECT_TRUE(available.contains(form.frameGeometry()))
+        << form.frameGeometry().width() << " x " << form.frameGeometry().height();
+}
+
+TEST_F(SmallScreenTest, TheMinimumBecomesTheAvailableArea) {
+    form.showNormal();
+    const QSize frame = form.frameGeometry().size() - form.size();
+    EXPECT_EQ(form.minimumSize() + frame, available.size());
+    // Asked to be larger than the screen, the window stays within it.
+    form.resize(1600, 1000);
+    QTest::qWait(50);
+    EXPECT_TRUE(available.contains(form.frameGeometry()));
+}
+
+TEST_F(SmallScreenTest, EveryControlOfEveryScreenCanBeScrolledIntoView) {
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    expectEveryShownControlReachable("the start screen");
+    click("SpeedButton1");
+    expectEveryShownControlReachable("the about panel");
+    click("Panel5", QPoint(415, 100));
+    for (const Calculator& calculator : test::kCalculators) {
+        scroller->ensureWidgetVisible(find(calculator.choice), 0, 0);
+        openCalculator(calculator);
+        expectEveryShownControlReachable(calculator.name);
+        scroller->ensureWidgetVisible(find(calculator.close), 0, 0);
+        leaveCalculator(calculator);
+    }
+}
+
+TEST_F(SmallScreenTest, TabBringsTheFocusedFieldIntoView) {
+    scroller->ensureWidgetVisible(find("RadioButton1"), 0, 0);
+    openCalculator(test::kBrickwork);
+    // Scrolled to the far corner, then Tab from the first field walks through
+    // the panel; each field it lands on is in view.
+    scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    find("ComboBox2")->setFocus(Qt::OtherFocusReason);
+    for (int move = 0; move < 12; ++move) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(fullyInView(focused)) << focused->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kladomer
