@@ -12,7 +12,7 @@ void TForm1::wireKeyboard() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         dispatch([this] {
-            if (ui->Panel5->isVisible()) {
+            if (about_ != nullptr && about_->isVisible()) {
                 hideAbout();
             } else if (ui->Image2->isVisible()) {
                 hideRegionMap();

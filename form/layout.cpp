@@ -28,6 +28,11 @@ void TForm1::placePanel(QWidget* panel, int width, int height) {
     panel->move(half(std::max(width, kMinWidth), -305), half(std::max(height, kMinHeight), -312));
 }
 
+// The about panel keeps its place over the background picture.
+void TForm1::placeAbout() {
+    if (about_ != nullptr) about_->move(ui->Image1->x() + 334, ui->Image1->y() + 70);
+}
+
 void TForm1::FormResize() {
     // The minimum is the design size where the screen has room for it
     // (screen_fit.cpp); the content keeps the design size and scrolls.
@@ -56,13 +61,11 @@ void TForm1::FormResize() {
         if (calculator.panel != nullptr) placePanel(calculator.panel, W, H);
     }
     if (estimateList_ != nullptr) placePanel(estimateList_, W, H);
-    ui->Panel5->move(ui->Image1->x() + 334, ui->Panel5->y());
     // The title's box is 462 wide with its text centred in it.
     ui->Label1->move(half(W, -231), 0);
 
     ui->Image1->move(ui->Image1->x(), half(H, -342));
     ui->Image2->move(ui->Image2->x(), half(H, -342));
-    ui->Panel5->move(ui->Panel5->x(), ui->Image1->y() + 70);
     ui->Memo1->move(ui->Memo1->x(), half(H, -190));
     // The start screen's choices, in two columns and two rows.
     for (const Calculator& calculator : calculators_) {
@@ -70,6 +73,7 @@ void TForm1::FormResize() {
                                 half(H, calculator.choiceOffset.y()));
     }
 
+    placeAbout();
     // The about button sits in the background picture's top right corner.
     ui->SpeedButton1->move(ui->SpeedButton1->x(), ui->Image1->y());
     ui->SpeedButton1->move(ui->Image1->x() + ui->Image1->width() - 26, ui->SpeedButton1->y());

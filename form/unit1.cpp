@@ -9,6 +9,7 @@
 #include "form/lumber_panel.h"
 #include "form/mortar_panel.h"
 #include "startup/startup.h"
+#include "ui_about_panel.h"
 #include "ui_unit1.h"
 
 namespace kladomer {
@@ -39,7 +40,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         calculator.choice->onClick = [this, &calculator] { openCalculator(calculator); };
     }
     ui->SpeedButton1->onClick = [this] { showAbout(); };
-    ui->Panel5->onClick = [this] { hideAbout(); };
     ui->Image2->onClick = [this] { hideRegionMap(); };
     createEstimateActions();
     wireKeyboard();
@@ -55,7 +55,7 @@ CalculatorPanel& TForm1::panel(Calculator& calculator) {
         registerPanelFonts();
         calculator.panel = calculator.create(*this, ui->centralwidget);
         placePanel(calculator.panel, frameGeometry().width(), frameGeometry().height());
-        calculator.panel->stackUnder(ui->Panel5);
+        stackUnderAbout(calculator.panel);
         estimateActions_->attach(*calculator.panel);
     }
     return *calculator.panel;
@@ -77,15 +77,28 @@ void TForm1::returnToStartScreen() {
     for (const Calculator& calculator : calculators_) {
         if (calculator.panel != nullptr) calculator.panel->hide();
     }
-    ui->Panel5->hide();
+    hideAbout();
     for (const Calculator& calculator : calculators_) calculator.choice->show();
     ui->Memo1->show();
     for (const Calculator& calculator : calculators_) calculator.choice->uncheck();
 }
 
+// The about panel is built when first asked for: the start screen does not
+// show it. Made last, it lies above everything made before it.
 void TForm1::showAbout() {
-    registerPanelFonts();
-    ui->Panel5->show();
+    if (about_ == nullptr) {
+        registerPanelFonts();
+        about_ = new Panel(ui->centralwidget);
+        Ui::AboutPanel().setupUi(about_);
+        applyLook(about_);
+        about_->onClick = [this] { hideAbout(); };
+        placeAbout();
+    }
+    about_->show();
+}
+
+void TForm1::stackUnderAbout(QWidget* widget) {
+    if (about_ != nullptr) widget->stackUnder(about_);
 }
 
 // Once the first frame is on the screen, what it did not need is set up while
@@ -98,7 +111,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TForm1::hideAbout() { ui->Panel5->hide(); }
+void TForm1::hideAbout() {
+    if (about_ != nullptr) about_->hide();
+}
 
 void TForm1::showRegionMap(CalculatorPanel& asking) {
     ui->Image2->show();

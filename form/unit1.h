@@ -28,6 +28,7 @@ namespace Ui {
 class TForm1;
 }
 class RadioButton;
+class Panel;
 class EstimateActions;
 
 class TForm1 : public QMainWindow, private PanelHost {
@@ -83,6 +84,9 @@ private:
     // The calculator's panel, created on first use.
     CalculatorPanel& panel(Calculator& calculator);
     void placePanel(QWidget* panel, int width, int height);
+    void placeAbout();
+    // Keeps a panel made later under the about panel, once that exists.
+    void stackUnderAbout(QWidget* widget);
 
     // The estimate of the calculator on the screen, and the job's list
     // (window_estimate.cpp).
@@ -97,6 +101,8 @@ private:
     // The panel the region map stands in for while it is shown.
     CalculatorPanel* underRegionMap_ = nullptr;
     EstimateActions* estimateActions_ = nullptr;
+    // The about panel ("Panel5"), made when first shown.
+    Panel* about_ = nullptr;
     // The list's screen, made when first opened, and the panel it was opened
     // from (none: the start screen).
     QWidget* estimateList_ = nullptr;

@@ -28,7 +28,7 @@ void TForm1::showEstimateList() {
     if (estimateList_ == nullptr) {
         estimateList_ = estimateActions_->createListScreen(ui->centralwidget);
         placePanel(estimateList_, frameGeometry().width(), frameGeometry().height());
-        estimateList_->stackUnder(ui->Panel5);
+        stackUnderAbout(estimateList_);
     }
     listOpenedFrom_ = shownCalculator();
     if (listOpenedFrom_ != nullptr) {

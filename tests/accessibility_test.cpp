@@ -220,6 +220,7 @@ const Described kDescriptions[] = {
 };
 
 TEST_F(AccessibilityTest, PanelsMessageLinesAndResultLinesAreDescribed) {
+    click("SpeedButton1");  // the about panel exists once opened
     for (const Described& row : kDescriptions) {
         if (row.screen != nullptr) open(*row.screen);
         const QString description = accessible(find(row.control))->text(QAccessible::Description);
@@ -243,6 +244,7 @@ TEST_F(AccessibilityTest, PanelsAreNamedByTheirTitlesAndAreGroupsNotWindows) {
 }
 
 TEST_F(AccessibilityTest, StartScreenMapAndAboutPanelAreNamed) {
+    click("SpeedButton1");  // the about panel exists once opened
     const std::pair<const char*, const char*> names[] = {
         {"SpeedButton1", "О программе"},
         {"Panel5", "О программе"},

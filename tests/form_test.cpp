@@ -48,13 +48,15 @@ protected:
         return widget != nullptr && widget->isVisibleTo(&form);
     }
 
-    // Opens each calculator once and returns to the start screen, so that
-    // every panel exists.
+    // Opens each calculator and the about panel once and returns to the start
+    // screen, so that every panel exists.
     void openEveryPanel() {
         for (const test::Calculator& calculator : test::kCalculators) {
             openCalculator(calculator);
             leaveCalculator(calculator);
         }
+        click("SpeedButton1");
+        clickSurface("Panel5", QPoint(415, 100));
     }
 
     // The outer size of the window, as the layout rules count it.
@@ -147,6 +149,20 @@ TEST_F(FormTest, APanelOpenedAfterResizesTakesItsPlaceForTheCurrentSize) {
     QWidget* about = find("Panel5");
     QWidget* top = about->parentWidget()->childAt(about->geometry().center());
     EXPECT_TRUE(top == about || about->isAncestorOf(top));
+}
+
+TEST_F(FormTest, AboutPanelIsMadeWhenFirstOpenedAndKept) {
+    for (const char* name : {"Panel5", "Label37", "Image3"}) {
+        EXPECT_EQ(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    click("SpeedButton1");
+    QWidget* about = find("Panel5");
+    EXPECT_TRUE(shown("Panel5"));
+    clickSurface("Panel5", QPoint(415, 100));
+    EXPECT_FALSE(shown("Panel5"));
+    click("SpeedButton1");
+    EXPECT_EQ(find("Panel5"), about);
+    EXPECT_EQ(form.findChildren<QWidget*>(QStringLiteral("Panel5")).size(), 1);
 }
 
 class ScreensTest : public FormTest, public ::testing::WithParamInterface<Calculator> {};
@@ -655,7 +671,7 @@ TEST_F(FormTest, PicturesAreDecodedOnlyWhenShownAndFillTheirControlsWithTheFiles
     QCoreApplication::processEvents();
     EXPECT_GE(find<Picture>("Image1")->rowsDecoded(), 680);
     EXPECT_EQ(find<Picture>("Image2")->rowsDecoded(), 0);
-    EXPECT_EQ(find<Picture>("Image3")->rowsDecoded(), 0);
+    EXPECT_EQ(form.findChild<Picture*>(QStringLiteral("Image3")), nullptr);
 
     openCalculator(kFoundation);
     click("BitBtn12");
