@@ -106,8 +106,8 @@ void printEstimate(QWidget& parent, const QString& text, const QString& title,
         return;
     }
     QMessageBox box(QMessageBox::Warning, applicationTitle(),
-                    QStringLiteral("Печать недоступна: не найден модуль печати."),
-                    QMessageBox::Ok, &parent);
+                    QStringLiteral("Печать недоступна: не найден модуль печати."), QMessageBox::Ok,
+                    &parent);
     box.setInformativeText(
         QStringLiteral("Сохраните расчет в PDF и напечатайте файл из другой программы."));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));

@@ -22,7 +22,8 @@ PrintPreviewEntry loadPrintPreview(const QStringList& directories) {
         if (!QFileInfo(path).isFile()) continue;
         // Never unloaded: the preview's classes must outlive any use of them.
         QLibrary module(path);
-        if (auto entry = reinterpret_cast<PrintPreviewEntry>(module.resolve(kPrintPreviewEntryName))) {
+        if (auto entry =
+                reinterpret_cast<PrintPreviewEntry>(module.resolve(kPrintPreviewEntryName))) {
             return entry;
         }
         qWarning().noquote() << "print module not loaded:" << module.errorString();

@@ -49,9 +49,12 @@ public:
 
     QString path(Folder folder) const {
         switch (folder) {
-            case Folder::WithModule: return QCoreApplication::applicationDirPath();
-            case Folder::Empty: return empty_.path();
-            case Folder::WithNonLibrary: return nonLibrary_.path();
+            case Folder::WithModule:
+                return QCoreApplication::applicationDirPath();
+            case Folder::Empty:
+                return empty_.path();
+            case Folder::WithNonLibrary:
+                return nonLibrary_.path();
         }
         return {};
     }
@@ -72,14 +75,13 @@ TEST_P(PrintModuleFolders, LoadsFromTheFirstFolderHoldingALoadableModule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Print, PrintModuleFolders,
-    ::testing::Values(FolderRow{"BesideTheProgram", {Folder::WithModule}, true},
-                      FolderRow{"AfterAFolderWithoutIt", {Folder::Empty, Folder::WithModule}, true},
-                      FolderRow{"AfterAFileThatIsNoLibrary",
-                                {Folder::WithNonLibrary, Folder::WithModule},
-                                true},
-                      FolderRow{"NotInTheFolder", {Folder::Empty}, false},
-                      FolderRow{"OnlyAFileThatIsNoLibrary", {Folder::WithNonLibrary}, false},
-                      FolderRow{"NoFolders", {}, false}),
+    ::testing::Values(
+        FolderRow{"BesideTheProgram", {Folder::WithModule}, true},
+        FolderRow{"AfterAFolderWithoutIt", {Folder::Empty, Folder::WithModule}, true},
+        FolderRow{"AfterAFileThatIsNoLibrary", {Folder::WithNonLibrary, Folder::WithModule}, true},
+        FolderRow{"NotInTheFolder", {Folder::Empty}, false},
+        FolderRow{"OnlyAFileThatIsNoLibrary", {Folder::WithNonLibrary}, false},
+        FolderRow{"NoFolders", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the module's paint requests handed back to the program.
