@@ -1,10 +1,13 @@
 #include "controls/picture_painting.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
+
+#include "controls/jpeg_decoding.h"
 
 namespace kladomer {
 
@@ -37,14 +40,12 @@ QImage surfaceUnder(QPainter& painter, const QRect& target) {
                   QImage::Format_RGB32);
 }
 
-bool decodeStraightOnto(QPainter& painter, QImageReader& reader, const QRect& target) {
-    QImage under = surfaceUnder(painter, target);
-    if (under.isNull()) return false;
-    const uchar* pixels = under.constBits();
-    if (!reader.read(&under)) return false;
-    // Should the decoder have made an image of its own, draw that instead.
-    if (under.constBits() != pixels) painter.drawImage(target.topLeft(), under);
-    return true;
+// Pictures other than JPEGs go through Qt's image plugins, whole.
+int paintThroughReader(QPainter& painter, const QString& file, const QRect& target) {
+    const QImage image = QImageReader(file).read();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    return image.height();
 }
 
 }  // namespace
@@ -52,22 +53,35 @@ bool decodeStraightOnto(QPainter& painter, QImageReader& reader, const QRect& ta
 int paintPictureFile(QPainter& painter, const QString& file, const QRect& target,
                      const QRegion& region, bool wholeRepainted) {
     if (file.isEmpty() || target.isEmpty()) return 0;
-    QImageReader reader(file);
-    const QSize size = reader.size();
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) return 0;
+    // A resource stored unpacked is mapped, not copied.
+    const uchar* mapped = source.map(0, source.size());
+    const QByteArray read = mapped == nullptr ? source.readAll() : QByteArray();
+    const QByteArrayView data =
+        mapped != nullptr ? QByteArrayView(mapped, source.size()) : QByteArrayView(read);
+    const QSize size = jpegSize(data);
+    if (size.isEmpty()) return paintThroughReader(painter, file, target);
     if (size != target.size()) {
+        QImage whole(size, QImage::Format_RGB32);
+        if (!decodeJpeg(data, QRect(QPoint(0, 0), size), whole)) return 0;
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, reader.read());
+        painter.drawImage(target, whole);
         return size.height();
     }
-    const bool whole = wholeRepainted || (QRegion(target) - region).isEmpty();
-    if (whole && decodeStraightOnto(painter, reader, target)) return size.height();
-    // Only the rows down to the region's bottom are decoded, and only its
-    // columns kept.
-    const QRect needed = region.boundingRect() & target;
+    const QRect needed = wholeRepainted ? target : region.boundingRect() & target;
     if (needed.isEmpty()) return 0;
-    reader.setClipRect(needed.translated(-target.topLeft()));
-    painter.drawImage(needed.topLeft(), reader.read());
-    return needed.bottom() - target.top() + 1;
+    const QRect part = needed.translated(-target.topLeft());
+    // Where all of the rectangle is being repainted, what lies over it is
+    // painted after it, so the rows may go straight into the surface.
+    if (wholeRepainted || (QRegion(needed) - region).isEmpty()) {
+        QImage under = surfaceUnder(painter, needed);
+        if (!under.isNull()) return decodeJpeg(data, part, under) ? part.height() : 0;
+    }
+    QImage piece(part.size(), QImage::Format_RGB32);
+    if (!decodeJpeg(data, part, piece)) return 0;
+    painter.drawImage(needed.topLeft(), piece);
+    return part.height();
 }
 
 }  // namespace kladomer

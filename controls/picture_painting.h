@@ -12,12 +12,13 @@ namespace kladomer {
 
 // Paints the picture file stretched over `target` (in the painter's
 // coordinates), where `region` needs painting, and returns how many of the
-// file's rows it decoded. When the whole of `target` is being repainted (what
-// lies over it is painted after it), a file of exactly the target's size, on
-// an image surface of the decoder's pixel format at device pixel ratio 1, is
-// decoded straight into that surface: no decoded copy exists at any time.
-// Otherwise the rows the region needs (or, stretched, the whole file: a
-// picture drawn for another pixel ratio) are decoded into a passing image.
+// file's rows it produced. A JPEG of exactly the target's size is decoded
+// only for the rows and columns that need painting (all of them when
+// `wholeRepainted`); where all of that rectangle is being repainted (what
+// lies over it is painted after it), on an image surface of 32-bit RGB at
+// device pixel ratio 1, straight into that surface: no decoded copy exists at
+// any time. Otherwise the part is decoded into a passing image, as is the
+// whole file when it is stretched (a picture drawn for another pixel ratio).
 int paintPictureFile(QPainter& painter, const QString& file, const QRect& target,
                      const QRegion& region, bool wholeRepainted);
 
