@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "controls/picture_painting.h"
+#include "controls/png_decoding.h"
 #include "form/estimate_icons.h"
 #include "form/look.h"
 #include "startup/font_configuration.h"
@@ -60,7 +61,8 @@ protected:
                                    event->region(), std::exchange(firstPaint_, false));
         // The about glyph in the picture's top right corner, the estimate list's button left of it.
         const int corner = picture.right() + 1 - 26;
-        painter.drawPixmap(corner + 3, picture.top() + 3, QPixmap(QStringLiteral(":/info.png")));
+        painter.drawPixmap(corner + 3, picture.top() + 3,
+                           kladomer::pngIcon({QStringLiteral(":/info.png")}).pixmap(20, 20));
         painter.drawPixmap(corner - 2 - 26 + 3, picture.top() + 3,
                            kladomer::estimateIcon(kladomer::EstimateIcon::List).pixmap(20, 20));
 

@@ -60,7 +60,12 @@ void Memo::takeWaitingText() const {
     if (!waitingText_) return;
     const QString text = *std::exchange(waitingText_, std::nullopt);
     // Putting the text in changes no state the program sees but the text itself.
-    const_cast<Memo*>(this)->QPlainTextEdit::setPlainText(text);
+    // The document takes it straight: the field's own setPlainText would also
+    // select all of it to give it the typing format, which lays it out once
+    // more. The cursor is put back at the start, as that does.
+    auto* self = const_cast<Memo*>(this);
+    self->document()->setPlainText(text);
+    self->setTextCursor(QTextCursor(self->document()));
 }
 
 void Memo::replaceFirstLine(const QString& text) {

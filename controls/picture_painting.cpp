@@ -1,12 +1,12 @@
 #include "controls/picture_painting.h"
 
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
+#include "controls/file_bytes.h"
 #include "controls/jpeg_decoding.h"
 
 namespace kladomer {
@@ -53,13 +53,8 @@ int paintThroughReader(QPainter& painter, const QString& file, const QRect& targ
 int paintPictureFile(QPainter& painter, const QString& file, const QRect& target,
                      const QRegion& region, bool wholeRepainted) {
     if (file.isEmpty() || target.isEmpty()) return 0;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly)) return 0;
-    // A resource stored unpacked is mapped, not copied.
-    const uchar* mapped = source.map(0, source.size());
-    const QByteArray read = mapped == nullptr ? source.readAll() : QByteArray();
-    const QByteArrayView data =
-        mapped != nullptr ? QByteArrayView(mapped, source.size()) : QByteArrayView(read);
+    const FileBytes source(file);
+    const QByteArrayView data = source.bytes();
     const QSize size = jpegSize(data);
     if (size.isEmpty()) return paintThroughReader(painter, file, target);
     if (size != target.size()) {

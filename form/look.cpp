@@ -13,6 +13,7 @@
 // Resources of a static library must be registered by hand, from outside any namespace.
 static void initAssetResources() {
     static const bool registered = [] {
+        Q_INIT_RESOURCE(start);
         Q_INIT_RESOURCE(assets);
         return true;
     }();

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "controls/png_decoding.h"
 #include "form/brickwork_panel.h"
 #include "form/estimate_actions.h"
 #include "form/foundation_panel.h"
@@ -19,10 +20,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     useDesignFontByDefault();
     ui->setupUi(this);
     applyLook(this);
-    // The glyph's double-size drawing, for screens of device pixel ratio 2.
-    QIcon glyph = ui->SpeedButton1->icon();
-    glyph.addFile(QStringLiteral(":/info@2x.png"));
-    ui->SpeedButton1->setIcon(glyph);
+    // The about glyph, with its double-size drawing for screens of device pixel ratio 2.
+    ui->SpeedButton1->setIcon(pngIcon({QStringLiteral(":/info.png")}));
     scrollContentWhenSmaller();
     // The restored bounds; the window opens maximised over them.
     placeRestoredBounds();

@@ -6,7 +6,8 @@
 # run      building (the tests are part of the build) and running the program;
 #          qt6-translations-l10n gives Qt's own texts in Russian; the program sets up
 #          fontconfig itself (libfontconfig-dev) and decodes its pictures with
-#          libjpeg-turbo (libjpeg62-turbo-dev: row skipping and cropping).
+#          libjpeg-turbo (libjpeg62-turbo-dev: row skipping and cropping) and
+#          libpng (libpng-dev).
 # test     the whole test suite, `make sanitize` included: the virtual X server, the
 #          window manager and the X tools of the window test; the package test's
 #          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
@@ -26,7 +27,7 @@ run=(
     qt6-base-dev qt6-base-private-dev libgl-dev
     libgtest-dev
     qt6-translations-l10n fonts-dejavu-core
-    libfontconfig-dev libjpeg62-turbo-dev
+    libfontconfig-dev libjpeg62-turbo-dev libpng-dev
 )
 packaging=(file dpkg-dev desktop-file-utils appstream)
 display=(xvfb xauth openbox)

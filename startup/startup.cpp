@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "controls/png_decoding.h"
 #include "form/look.h"
 #include "identity.h"
 #include "startup/font_configuration.h"
@@ -18,11 +19,11 @@ namespace {
 // Launchers take the large ones from the icon theme; every size here is
 // decoded when it is set, after the first frame.
 QIcon programIcon() {
-    QIcon icon;
+    QStringList files;
     for (const int size : {16, 22, 24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/kladomer_%1.png").arg(size), QSize(size, size));
+        files.append(QStringLiteral(":/icons/kladomer_%1.png").arg(size));
     }
-    return icon;
+    return pngIcon(files);
 }
 
 // Qt's texts: the standard buttons ("OK"), the fields' context menus ("Copy"

@@ -224,6 +224,23 @@ TEST_F(ControlsTest, MemoReplacesItsFirstLineAndAppendsLines) {
     EXPECT_EQ(memo.line(0), QStringLiteral("одна"));
 }
 
+// Text given before the memo is first shown is put in when it shows: the
+// cursor then stands at its start, as after any text given to a shown memo,
+// and undoing the user's typing goes back to that text, no further.
+TEST_F(ControlsTest, MemoTextGivenBeforeShowingIsTypedIntoAtItsStart) {
+    Memo memo(&window);
+    memo.setPlainText(QStringLiteral("строка один\nстрока два"));
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    memo.setFocus();
+    QTest::keyClicks(&memo, QStringLiteral("W"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Wстрока один\nстрока два"));
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("строка один\nстрока два"));
+    EXPECT_EQ(memo.textCursor().position(), 0);
+}
+
 TEST_F(ControlsTest, FaultInAHandlerIsReportedOnceAndTheWindowCarriesOn) {
     BitBtn button(&window);
     button.show();

@@ -4,7 +4,8 @@
 // Each frame is taken in a process of its own, started from this executable,
 // on an offscreen screen of that size alone: the program's own start-up runs
 // there as in main(), and the frame is read from the window's backing store
-// at the moment it is first handed to the display.
+// at the moment it is first handed to the display, together with the image
+// plugins loaded by then (none: the pictures are decoded without them).
 //
 // KLADOMER_FIRST_FRAME_WRITE=<folder> writes the frames there instead of
 // comparing, to make new references after a deliberate change of the look.
@@ -13,10 +14,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstring>
@@ -52,6 +55,23 @@ protected:
 
 private:
     void save() {
+        // The image plugins loaded so far, one a line, beside the frame:
+        // saving the frame may load some itself.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QFile plugins(file_ + QStringLiteral(".plugins"));
+        if (!maps.open(QIODevice::ReadOnly) || !plugins.open(QIODevice::WriteOnly)) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        QSet<QByteArray> seen;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const qsizetype at = line.indexOf("/imageformats/");
+            if (at >= 0 && !seen.contains(line.mid(at))) {
+                seen.insert(line.mid(at));
+                plugins.write(line.mid(at) + '\n');
+            }
+        }
+        plugins.close();
         const QImage frame = window_.screen()->grabWindow(window_.winId()).toImage();
         QCoreApplication::exit(frame.save(file_) ? 0 : 1);
     }
@@ -80,7 +100,13 @@ struct Screen {
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
-QImage firstFrameOn(QSize screen, const QString& folder) {
+struct FirstFrame {
+    QImage pixels;
+    // The image plugins the program had loaded by then.
+    QByteArray imagePlugins;
+};
+
+FirstFrame firstFrameOn(QSize screen, const QString& folder) {
     const QString config = QDir(folder).filePath(QStringLiteral("screen.json"));
     QFile json(config);
     if (!json.open(QIODevice::WriteOnly)) return {};
@@ -100,7 +126,9 @@ QImage firstFrameOn(QSize screen, const QString& folder) {
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kChildOption) + frame});
     if (!child.waitForFinished(30000) || child.exitCode() != 0) return {};
-    return QImage(frame).convertToFormat(QImage::Format_RGB32);
+    QFile plugins(frame + QStringLiteral(".plugins"));
+    if (!plugins.open(QIODevice::ReadOnly)) return {};
+    return {QImage(frame).convertToFormat(QImage::Format_RGB32), plugins.readAll()};
 }
 
 class FirstFrameTest : public ::testing::TestWithParam<Screen> {};
@@ -109,8 +137,11 @@ TEST_P(FirstFrameTest, IsPixelForPixelTheReference) {
     const Screen& screen = GetParam();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QImage frame = firstFrameOn(screen.size, folder.path());
+    const FirstFrame first = firstFrameOn(screen.size, folder.path());
+    const QImage& frame = first.pixels;
     ASSERT_FALSE(frame.isNull()) << "the program showed no frame";
+    // The pictures of the first frame are decoded without Qt's image plugins.
+    EXPECT_EQ(first.imagePlugins, QByteArray()) << first.imagePlugins.toStdString();
 
     const QString name =
         QStringLiteral("start_%1x%2.png").arg(screen.size.width()).arg(screen.size.height());

@@ -1,14 +1,17 @@
-// The program's own JPEG decoding against a whole decode by Qt's image plugin:
-// any part of every bundled picture, cut anywhere, has exactly the plugin's
-// pixels; damaged or foreign data is refused without harm.
-#include "controls/jpeg_decoding.h"
-
+// The program's own JPEG and PNG decoding against Qt's image readers: any part
+// of every bundled JPEG, cut anywhere, and every bundled PNG have exactly the
+// readers' pixels; damaged or foreign data is refused without harm.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <random>
+
+#include "controls/jpeg_decoding.h"
+#include "controls/png_decoding.h"
 
 namespace kladomer::test {
 namespace {
@@ -96,6 +99,49 @@ TEST(JpegDecodingRefusals, ForeignDamagedOrMisfitDataIsRefused) {
     EXPECT_EQ(cut.copy(firstRows), decodedPart(jpeg, all).copy(firstRows));
     // The header alone cut in the middle is refused.
     EXPECT_TRUE(jpegSize(jpeg.left(40)).isEmpty());
+}
+
+TEST(PngDecoding, EveryBundledPngHasTheReadersPixels) {
+    QStringList files = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.png")});
+    for (QString& file : files) file.prepend(QStringLiteral(":/icons/"));
+    files << QStringLiteral(":/info.png") << QStringLiteral(":/info@2x.png");
+    ASSERT_GE(files.size(), 8);
+    for (const QString& file : files) {
+        const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull()) << file.toStdString();
+        EXPECT_EQ(decodePng(contents(file)), expected) << file.toStdString();
+    }
+}
+
+TEST(PngDecoding, ForeignOrDamagedDataIsRefused) {
+    const QByteArray png = contents(QStringLiteral(":/info.png"));
+    ASSERT_FALSE(png.isEmpty());
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray(512, '\x5a'), contents(QStringLiteral(":/about.jpg")),
+          png.left(png.size() / 2), png.left(20)}) {
+        EXPECT_TRUE(decodePng(bad).isNull());
+    }
+}
+
+// The glyph's icon holds the plain drawing and, for sharp screens, the
+// double-size one; a file without a double-size drawing gives its own alone.
+TEST(PngDecoding, IconHoldsEachFileAndItsDoubleSizeDrawing) {
+    const QIcon glyph = pngIcon({QStringLiteral(":/info.png")});
+    EXPECT_EQ(
+        glyph.pixmap(QSize(20, 20), 1.0)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        QImage(QStringLiteral(":/info.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QPixmap sharp = glyph.pixmap(QSize(20, 20), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(40, 40));
+    EXPECT_EQ(sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              QImage(QStringLiteral(":/info@2x.png"))
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+    const QIcon program = pngIcon(
+        {QStringLiteral(":/icons/kladomer_16.png"), QStringLiteral(":/icons/kladomer_64.png")});
+    EXPECT_EQ(program.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(64, 64)}));
+    EXPECT_TRUE(pngIcon({QStringLiteral(":/no_such_picture.png")}).isNull());
 }
 
 }  // namespace
