@@ -6,8 +6,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +13,7 @@
 
 #include "form/look.h"
 #include "identity.h"
+#include "print/print_module.h"
 
 namespace kladomer {
 
@@ -94,14 +93,25 @@ void saveEstimatePdf(QWidget& parent, const QString& text, const QString& title)
 }
 
 void printEstimate(QWidget& parent, const QString& text, const QString& title) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(title);
-    QPrintPreviewDialog preview(&printer, &parent);
-    preview.setWindowTitle(QStringLiteral("Печать: ") + title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&text](QPrinter* pages) { paintEstimatePages(text, *pages); });
-    preview.exec();
+    printEstimate(parent, text, title, printModuleDirectories());
+}
+
+void printEstimate(QWidget& parent, const QString& text, const QString& title,
+                   const QStringList& moduleDirectories) {
+    if (const PrintPreviewEntry preview = loadPrintPreview(moduleDirectories)) {
+        const PaintPages paint = [](const void* context, QPagedPaintDevice* device) {
+            paintEstimatePages(*static_cast<const QString*>(context), *device);
+        };
+        preview(&parent, &title, paint, &text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, applicationTitle(),
+                    QStringLiteral("Печать недоступна: не найден модуль печати."), QMessageBox::Ok,
+                    &parent);
+    box.setInformativeText(
+        QStringLiteral("Сохраните расчет в PDF и напечатайте файл из другой программы."));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    box.exec();
 }
 
 }  // namespace kladomer

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -21,6 +22,11 @@ bool writeEstimatePdf(const QString& text, const QString& title, const QString& 
 void saveEstimatePdf(QWidget& parent, const QString& text, const QString& title);
 
 // Shows the pages in Qt's print preview, from which Qt's print dialog prints them.
+// The preview lives in the print module, loaded from `moduleDirectories` (by
+// default where the program installs it); when it cannot be loaded, a warning
+// box says that printing is not available.
 void printEstimate(QWidget& parent, const QString& text, const QString& title);
+void printEstimate(QWidget& parent, const QString& text, const QString& title,
+                   const QStringList& moduleDirectories);
 
 }  // namespace kladomer

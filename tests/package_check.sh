@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian package as it would land on a system: unpacks it into a
 # scratch root (dpkg -x) and checks that the executable answers --version
-# without a display, that the menu entry and the metainfo validate and point at
-# each other, the executable and the icon, and that the icons are where the
-# icon theme looks.
+# without a display, that the print module lies where the executable looks for
+# it, that the menu entry and the metainfo validate and point at each other,
+# the executable and the icon, and that the icons are where the icon theme
+# looks.
 #
 #   package_check.sh <kladomer_*.deb>
 #   package_check.sh --build <build folder>   makes the package there with cpack first
@@ -26,8 +27,8 @@ echo "package: $(basename "$deb")"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = kladomer ] || fail "package name: $(field Package)"
 version=$(field Version)
-# dpkg-shlibdeps found the Qt libraries; the platform plugins and the
-# translations are named by hand.
+# dpkg-shlibdeps found the Qt libraries, Print Support through the print
+# module alone; the platform plugins and the translations are named by hand.
 depends=$(field Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
@@ -45,6 +46,22 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 [ "$out" = "Кладомер $version" ] || fail "--version says: $out"
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Использование: kladomer' \
     || fail "--help"
+
+# The print module, loaded on the first print from a folder relative to the
+# executable's: the executable names that path and file, and every library the
+# module needs is on this system.
+modules=$(cd "$root" && find . -name libkladomer_print.so -printf '%P\n')
+[ "$(wc -w <<<"$modules")" -eq 1 ] || fail "not one print module: $modules"
+module_dir=$(dirname "$root/$modules")
+[[ "$modules" == usr/lib*/kladomer/libkladomer_print.so ]] || fail "print module at $modules"
+from_program=$(realpath --relative-to="$root/usr/bin" "$module_dir")
+for name in "$from_program" libkladomer_print.so; do
+    grep -qaF "$name" "$program" || fail "the executable does not name $name"
+done
+readelf --dynamic "$root/$modules" | grep -q 'NEEDED.*libQt6PrintSupport' \
+    || fail "the print module does not link Print Support"
+missing=$(ldd "$root/$modules" | grep 'not found' || true)
+[ -z "$missing" ] || fail "the print module lacks $missing"
 
 # The menu entry.
 entries=("$root"/usr/share/applications/*.desktop)

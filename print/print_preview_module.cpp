@@ -1,0 +1,22 @@
+// The print module: Qt's printer and print preview, loaded by the program on
+// its first print.
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <type_traits>
+
+#include "print/print_preview_entry.h"
+
+extern "C" Q_DECL_EXPORT void kladomer_print_preview_v1(QWidget* parent, const QString* title,
+                                                        kladomer::PaintPages paint,
+                                                        const void* context) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(*title);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("Печать: ") + *title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [paint, context](QPrinter* pages) { paint(context, pages); });
+    preview.exec();
+}
+
+static_assert(std::is_same_v<decltype(&kladomer_print_preview_v1), kladomer::PrintPreviewEntry>);
