@@ -27,6 +27,18 @@ void textLines(QPainter& p, qreal left, qreal right, qreal top, int count) {
         p.drawLine(QPointF(left, top + 5 * i), QPointF(right, top + 5 * i));
 }
 
+// One estimate's page, as the pictures for adding and removing show it.
+void estimatePage(QPainter& p) {
+    sheet(p, QRectF(3, 3, 20, 26));
+    textLines(p, 7, 19, 9, 3);
+}
+
+// The list's taller page with more lines.
+void listPage(QPainter& p) {
+    sheet(p, QRectF(5, 2, 22, 28));
+    textLines(p, 10, 22, 8, 4);
+}
+
 void cross(QPainter& p, const QRectF& rect) {
     p.setPen(QPen(kRed, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(rect.topLeft(), rect.bottomRight());
@@ -58,26 +70,22 @@ void draw(QPainter& p, EstimateIcon icon) {
             break;
         }
         case EstimateIcon::Add:
-            sheet(p, QRectF(3, 3, 20, 26));
-            textLines(p, 7, 19, 9, 3);
+            estimatePage(p);
             p.setPen(QPen(kGreen, 5));
             p.drawLine(QPointF(24, 15), QPointF(24, 31));
             p.drawLine(QPointF(16, 23), QPointF(32, 23));
             break;
         case EstimateIcon::List:
-            sheet(p, QRectF(5, 2, 22, 28));
-            textLines(p, 10, 22, 8, 4);
+            listPage(p);
             p.setPen(QPen(kGreen, 2));
             p.drawLine(QPointF(10, 26), QPointF(22, 26));
             break;
         case EstimateIcon::Remove:
-            sheet(p, QRectF(3, 3, 20, 26));
-            textLines(p, 7, 19, 9, 3);
+            estimatePage(p);
             cross(p, QRectF(17, 17, 12, 12));
             break;
         case EstimateIcon::Clear:
-            sheet(p, QRectF(5, 2, 22, 28));
-            textLines(p, 10, 22, 8, 4);
+            listPage(p);
             cross(p, QRectF(6, 6, 20, 20));
             break;
     }

@@ -155,14 +155,7 @@ public:
             fault(FloatFault::Kind::InvalidOperation);
         }
         // Bits below the binary point go to the guard word.
-        const int shift = 63 - power;
-        std::uint64_t magnitude = 0, fraction = 0;
-        if (shift < 64) {
-            magnitude = p.significand >> shift;
-            fraction = p.significand << (64 - shift);
-        } else {
-            fraction = shift == 64 ? p.significand : 1;
-        }
+        auto [magnitude, fraction] = splitAt(p.significand, 63 - power);
         if (nearest && roundsUp(magnitude, fraction)) ++magnitude;
         const std::uint64_t limit = std::uint64_t{1} << 63;
         if (magnitude > limit || (magnitude == limit && !p.negative)) {
@@ -202,14 +195,7 @@ public:
         if (field >= 0x7ff) fault(FloatFault::Kind::Overflow);
         // The kept bits (hidden bit included) and the guard word; a double
         // denormal keeps fewer of them.
-        const int shift = field >= 1 ? 11 : 12 - field;
-        std::uint64_t kept = 0, guard = 0;
-        if (shift < 64) {
-            kept = p.significand >> shift;
-            guard = p.significand << (64 - shift);
-        } else {
-            guard = shift == 64 ? p.significand : 1;
-        }
+        auto [kept, guard] = splitAt(p.significand, field >= 1 ? 11 : 12 - field);
         if (roundsUp(kept, guard)) ++kept;
         // A carry out of the kept bits steps the exponent field, and a denormal
         // that rounds up to 2^52 is the smallest normal.
@@ -260,6 +246,19 @@ private:
             return quiet(a.significand_ > b.significand_ ? a : b);
         }
         return quiet(negative(a) ? b : a);
+    }
+
+    // A significand cut at bit `shift` (at least 1): the bits kept above the
+    // cut, and those below it as a guard word whose top bit is the half. Cut
+    // past the whole word, only a sticky bit is left, as the significand of
+    // parts() is never zero.
+    struct Split {
+        std::uint64_t kept;
+        std::uint64_t guard;
+    };
+    static Split splitAt(std::uint64_t significand, int shift) {
+        if (shift < 64) return {significand >> shift, significand << (64 - shift)};
+        return {0, shift == 64 ? significand : 1};
     }
 
     // Ties to even: above half, or exactly half with an odd last kept bit.

@@ -9,47 +9,16 @@ program=$1
 keep=${2:-}
 screen_width=1366
 screen_height=768
-if [ -z "${KLADOMER_E2E_INNER:-}" ]; then
-    export KLADOMER_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" "$@"
-fi
+# shellcheck source=SCRIPTDIR/e2e_common.sh
+. "$(dirname "$0")/e2e_common.sh"
+under_xvfb "${screen_width}x${screen_height}" "$0" "$@"
 
 export QT_QPA_PLATFORM=xcb
-workdir=$(mktemp -d)
-openbox >"$workdir/openbox.log" 2>&1 &
-wm=$!
-pid=""
-cleanup() {
-    for running in $pid $wm; do
-        kill "$running" 2>/dev/null || true
-        wait "$running" 2>/dev/null || true
-    done
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    cat "$workdir/out.log" 2>/dev/null || true
-    exit 1
-}
-
-# The window manager is up once it has claimed the screen.
-for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-"$program" >"$workdir/out.log" 2>&1 &
+begin_scratch
+start_window_manager
+start out.log "$program"
 pid=$!
-
-window=""
-for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no mapped window titled Кладомер"
+wait_for_window
 
 # The outer frame: the client area's place on the screen widened by the
 # frame the window manager draws around it.

@@ -11,34 +11,18 @@ width=$2
 height=$3
 keep=${4:-}
 
-workdir=$(mktemp -d)
+# shellcheck source=SCRIPTDIR/e2e_common.sh
+. "$(dirname "$0")/e2e_common.sh"
+begin_scratch
+fail_prefix="FAIL at ${width} x ${height}"
+fail_logs=(weston.log)
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=kladomer-e2e
-weston_pid=""
-pid=""
-cleanup() {
-    for running in $pid $weston_pid; do
-        kill "$running" 2>/dev/null || true
-        wait "$running" 2>/dev/null || true
-    done
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL at ${width} x ${height}: $*"
-    echo "--- program"
-    cat "$workdir/out.log" 2>/dev/null || true
-    echo "--- weston"
-    tail -20 "$workdir/weston.log" 2>/dev/null || true
-    exit 1
-}
 
 # --debug lets the screenshooter client take the output's picture.
-weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
-    --socket="$socket" --idle-time=0 --debug >"$workdir/weston.log" 2>&1 &
-weston_pid=$!
+start weston.log weston --backend=headless-backend.so --use-pixman --width="$width" \
+    --height="$height" --socket="$socket" --idle-time=0 --debug
 for _ in $(seq 1 100); do
     [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
     sleep 0.1
@@ -46,7 +30,8 @@ done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
 
-QT_QPA_PLATFORM=wayland "$program" >"$workdir/out.log" 2>&1 &
+export QT_QPA_PLATFORM=wayland
+start out.log "$program"
 pid=$!
 
 # Look at the output until the start screen is painted (a slow, instrumented

@@ -6,35 +6,15 @@
 set -euo pipefail
 
 program=$1
-if [ -z "${KLADOMER_E2E_INNER:-}" ]; then
-    export KLADOMER_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
-fi
+# shellcheck source=SCRIPTDIR/e2e_common.sh
+. "$(dirname "$0")/e2e_common.sh"
+under_xvfb 1600x1000 "$0" "$@"
 
 export QT_QPA_PLATFORM=xcb
-workdir=$(mktemp -d)
-"$program" >"$workdir/out.log" 2>&1 &
+begin_scratch
+start out.log "$program"
 pid=$!
-cleanup() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    cat "$workdir/out.log"
-    exit 1
-}
-
-window=""
-for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no mapped window titled Кладомер"
+wait_for_window
 
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "window not viewable"
 state=$(xprop -id "$window" _NET_WM_STATE)

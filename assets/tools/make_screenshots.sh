@@ -16,53 +16,36 @@ repo=$(dirname "$(dirname "$tools")")
 program=$(realpath "${1:-$repo/build/kladomer}")
 out=$repo/desktop/screenshots
 
-if [ -z "${KLADOMER_SHOTS_INNER:-}" ]; then
+# shellcheck source=SCRIPTDIR/../../tests/e2e_common.sh
+. "$repo/tests/e2e_common.sh"
+if [ -z "${KLADOMER_E2E_INNER:-}" ]; then
     "$repo/scripts/install-packages.sh" xvfb xauth x11-utils xdotool imagemagick openbox
     [ -x "$program" ] || { echo "no program at $program: build it first (make build)" >&2; exit 1; }
-    export KLADOMER_SHOTS_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$tools/make_screenshots.sh" "$program"
 fi
+under_xvfb 1280x800 "$tools/make_screenshots.sh" "$program"
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-work=$(mktemp -d)
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    kill "$wm" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "make_screenshots: $*" >&2; exit 1; }
-
-sleep 1  # the window manager takes the screen first, so it frames the window
-"$program" >"$work/program.log" 2>&1 &
+begin_scratch
+fail_prefix=make_screenshots
+start_window_manager
+start out.log "$program"
 pid=$!
-
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Кладомер"
+wait_for_window
 
 # Waits until the window is maximised and painted, and the picture has settled.
 shoot() {   # out.png
     local previous="" colours
     for _ in $(seq 1 40); do
         sleep 0.5
-        import -window "$window" "$work/shot.png"
-        colours=$(identify -format '%k' "$work/shot.png")
-        [ "$(identify -format '%wx%h' "$work/shot.png")" = 1280x781 ] && [ "$colours" -gt 16 ] \
-            && [ -n "$previous" ] && cmp -s "$work/shot.png" "$previous" && break
-        cp "$work/shot.png" "$work/previous.png"
-        previous=$work/previous.png
+        import -window "$window" "$workdir/shot.png"
+        colours=$(identify -format '%k' "$workdir/shot.png")
+        [ "$(identify -format '%wx%h' "$workdir/shot.png")" = 1280x781 ] && [ "$colours" -gt 16 ] \
+            && [ -n "$previous" ] && cmp -s "$workdir/shot.png" "$previous" && break
+        cp "$workdir/shot.png" "$workdir/previous.png"
+        previous=$workdir/previous.png
     done
-    [ "$(identify -format '%wx%h' "$work/shot.png")" = 1280x781 ] || fail "window not maximised"
-    convert "$work/shot.png" -strip -define png:compression-level=9 "$1"
+    [ "$(identify -format '%wx%h' "$workdir/shot.png")" = 1280x781 ] || fail "window not maximised"
+    convert "$workdir/shot.png" -strip -define png:compression-level=9 "$1"
 }
 
 mkdir -p "$out"
