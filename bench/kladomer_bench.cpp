@@ -94,10 +94,13 @@ long long monotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-[[noreturn]] void fail(const std::string& message) {
-    std::fprintf(stderr, "kladomer_bench: %s\n", message.c_str());
-    std::exit(2);
-}
+// A failure ends the benchmark through main(), so that the private X server
+// and the window manager are stopped on the way out.
+struct Failure {
+    std::string message;
+};
+
+[[noreturn]] void fail(const std::string& message) { throw Failure{message}; }
 
 std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -516,7 +519,7 @@ Options parse(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runBenchmark(int argc, char** argv) {
     Options options = parse(argc, argv);
     const bool pressOk = kladomer::bench::reportPressArithmetic(options.pressBudgetMs);
     for (const auto* path :
@@ -698,4 +701,13 @@ int main(int argc, char** argv) {
     std::printf("budget %.0f ms (one frame at 60 Hz): openings %s\n", options.openBudgetMs,
                 openOk ? "within" : "OVER");
     return options.check && !(startupOk && openOk && pressOk) ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return runBenchmark(argc, argv);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "kladomer_bench: %s\n", failure.message.c_str());
+        return 2;
+    }
 }
