@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QResource>
 #include <QWidget>
 
@@ -58,17 +59,70 @@ void registerStartScreenFonts() {
     (void)registered;
 }
 
-void registerPanelFonts() {
+namespace {
+
+void registerPanelFaces() {
     static const bool registered = [] {
         registerStartScreenFonts();
         registerFonts({":/fonts/LiberationSans-Bold.ttf", ":/fonts/DejaVuSans-Bold.ttf",
                        ":/fonts/DejaVuSans-BoldOblique.ttf", ":/fonts/OldStandard-Italic.ttf"});
-        // From here on characters the bundled faces lack come from the system.
+        return true;
+    }();
+    (void)registered;
+}
+
+// From here on characters the bundled faces lack come from the system's fonts.
+void addFallbackFonts() {
+    static const bool added = [] {
         addSystemFonts();
         rereadFontList();
         return true;
     }();
-    (void)registered;
+    (void)added;
+}
+
+// Text can come in by a key, an input method, a context menu's Paste, the
+// middle button's paste of the selection, or a drop.
+bool bringsText(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            return true;
+        case QEvent::MouseButtonPress:
+            return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+        default:
+            return false;
+    }
+}
+
+// Watches the application's events until text may first come in, adds the
+// fallback fonts before that event is handled, and goes.
+class FallbackFontsOnFirstInput : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (bringsText(*event)) {
+            addFallbackFonts();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void registerPanelFonts() {
+    registerPanelFaces();
+    addFallbackFonts();
+}
+
+void addFallbackFontsOnFirstInput() {
+    auto* watcher = new FallbackFontsOnFirstInput;
+    watcher->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
 }
 
 void useDesignFontByDefault() {
@@ -78,7 +132,7 @@ void useDesignFontByDefault() {
 }
 
 void preparePanelFonts() {
-    registerPanelFonts();
+    registerPanelFaces();
     // Loading a face at a size (the font database's match, the font file's
     // set-up) is much of a panel's first frame. The panels draw in Liberation
     // Sans Bold at four character heights and their numbered headings in

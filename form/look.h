@@ -12,12 +12,18 @@ namespace kladomer {
 void registerStartScreenFonts();
 void registerPanelFonts();
 
+// The system's fonts are added, at the latest, the first time text may come in
+// anywhere (a key, an input method, a paste, a drop): the start screen's own
+// texts need none of them. Call once the application object exists.
+void addFallbackFontsOnFirstInput();
+
 // Makes the window's design font the application's default, so that nothing
 // is laid out with the system's font before the window's own is set.
 void useDesignFontByDefault();
 
 // Registers the panels' faces and loads them at the sizes the panels use, so
-// that opening a panel for the first time finds them ready.
+// that opening a panel for the first time finds them ready. The system's
+// fonts are left for the panel's opening or the first text typed.
 void preparePanelFonts();
 
 // Gives every widget of the window the character height its "fontPixelSize"

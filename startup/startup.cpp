@@ -51,6 +51,7 @@ void prepareApplication() {
     // memory, while a translator installed later makes every widget take the
     // language change and the whole window repaint.
     loadQtTranslations();
+    addFallbackFontsOnFirstInput();
 }
 
 void finishStartup() {

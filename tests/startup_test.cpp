@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
 
+#include "form/look.h"
 #include "form/unit1.h"
 #include "startup/command_line.h"
 #include "tests/gui_test_main.h"
@@ -157,8 +159,10 @@ QFont fieldFont(const char* family) {
     return font;
 }
 
-// The bundled faces carry Latin and Cyrillic only; anything else typed into a
-// field comes from the system's fonts, added once the first frame is shown.
+// The bundled faces carry Latin and Cyrillic only; anything else typed comes
+// from the system's fonts. They are added when text may first come in: here
+// the first key typed into the start screen's memo, after the program has
+// been idle (which no longer adds them), and before that key's text is drawn.
 TEST(StartupTest, CharactersOutsideTheBundledFacesAreDrawnFromTheSystemsFonts) {
     const QFont font = fieldFont("Liberation Sans");
     const QString others = QStringLiteral("€→ґα");
@@ -168,7 +172,17 @@ TEST(StartupTest, CharactersOutsideTheBundledFacesAreDrawnFromTheSystemsFonts) {
     for (const QChar character : others) {
         EXPECT_FALSE(bundled.supportsCharacter(character)) << "the bundled face has it";
     }
+    prepareApplication();
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     finishStartup();
+    auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    memo->setFocus();
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("€"));
+    QApplication::sendEvent(memo, &euro);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("€")));
     for (const QChar character : others) {
         const auto glyphs = glyphsOf(QString(character), font);
         ASSERT_EQ(glyphs.size(), 1);
@@ -181,7 +195,7 @@ TEST(StartupTest, CharactersOutsideTheBundledFacesAreDrawnFromTheSystemsFonts) {
 // With the system's fonts added, the window's texts still come from the
 // bundled faces, whatever copies of the same families the system has.
 TEST(StartupTest, TheBundledFacesStayTheOnesDrawn) {
-    finishStartup();
+    registerPanelFonts();
     const QString text = QStringLiteral("Независимо от того, строите Вы сами");
     for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/LiberationSans-Regular.ttf"}) {
         QFile data(QString::fromLatin1(file));
