@@ -59,9 +59,7 @@ void registerStartScreenFonts() {
     (void)registered;
 }
 
-namespace {
-
-void registerPanelFaces() {
+void registerPanelFonts() {
     static const bool registered = [] {
         registerStartScreenFonts();
         registerFonts({":/fonts/LiberationSans-Bold.ttf", ":/fonts/DejaVuSans-Bold.ttf",
@@ -70,6 +68,8 @@ void registerPanelFaces() {
     }();
     (void)registered;
 }
+
+namespace {
 
 // From here on characters the bundled faces lack come from the system's fonts.
 void addFallbackFonts() {
@@ -99,7 +99,9 @@ bool bringsText(const QEvent& event) {
 }
 
 // Watches the application's events until text may first come in, adds the
-// fallback fonts before that event is handled, and goes.
+// fallback fonts before that event is handled, and goes. Qt reads its font
+// list again then, which drops the faces it has loaded: done when the first
+// panel opens, that would cost the opening the faces loaded for it beforehand.
 class FallbackFontsOnFirstInput : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -114,11 +116,6 @@ protected:
 
 }  // namespace
 
-void registerPanelFonts() {
-    registerPanelFaces();
-    addFallbackFonts();
-}
-
 void addFallbackFontsOnFirstInput() {
     auto* watcher = new FallbackFontsOnFirstInput;
     watcher->setParent(QCoreApplication::instance());
@@ -132,7 +129,7 @@ void useDesignFontByDefault() {
 }
 
 void preparePanelFonts() {
-    registerPanelFaces();
+    registerPanelFonts();
     // Loading a face at a size (the font database's match, the font file's
     // set-up) is much of a panel's first frame. The panels draw in Liberation
     // Sans Bold at four character heights and their numbered headings in

@@ -7,14 +7,14 @@ namespace kladomer {
 
 // Register the bundled font faces with the application, once per process: the
 // faces of the start screen, and the rest (the calculator and about panels),
-// which may wait until the first frame is on the screen. With the rest come the
-// system's fonts, for characters the bundled faces lack.
+// which may wait until the first frame is on the screen.
 void registerStartScreenFonts();
 void registerPanelFonts();
 
-// The system's fonts are added, at the latest, the first time text may come in
-// anywhere (a key, an input method, a paste, a drop): the start screen's own
-// texts need none of them. Call once the application object exists.
+// The system's fonts, for characters the bundled faces lack, are added the
+// first time text may come in anywhere (a key, an input method, a paste, a
+// drop): the program's own texts need none of them. Call once the application
+// object exists.
 void addFallbackFontsOnFirstInput();
 
 // Makes the window's design font the application's default, so that nothing
@@ -22,8 +22,7 @@ void addFallbackFontsOnFirstInput();
 void useDesignFontByDefault();
 
 // Registers the panels' faces and loads them at the sizes the panels use, so
-// that opening a panel for the first time finds them ready. The system's
-// fonts are left for the panel's opening or the first text typed.
+// that opening a panel for the first time finds them ready.
 void preparePanelFonts();
 
 // Gives every widget of the window the character height its "fontPixelSize"

@@ -195,7 +195,12 @@ TEST(StartupTest, CharactersOutsideTheBundledFacesAreDrawnFromTheSystemsFonts) {
 // With the system's fonts added, the window's texts still come from the
 // bundled faces, whatever copies of the same families the system has.
 TEST(StartupTest, TheBundledFacesStayTheOnesDrawn) {
+    prepareApplication();
     registerPanelFonts();
+    QLineEdit field;
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    QTest::keyClick(&field, Qt::Key_A);  // the system's fonts join here
     const QString text = QStringLiteral("Независимо от того, строите Вы сами");
     for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/LiberationSans-Regular.ttf"}) {
         QFile data(QString::fromLatin1(file));
