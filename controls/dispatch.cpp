@@ -1,10 +1,8 @@
 #include "controls/dispatch.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 
-#include "identity.h"
+#include "controls/message_box.h"
 #include "numbers/numbers.h"
 
 namespace kladomer {
@@ -31,12 +29,8 @@ void dispatch(const Handler& handler) {
     try {
         handler();
     } catch (const FloatFault& fault) {
-        QMessageBox box(QMessageBox::Critical, applicationTitle(), QString::fromUtf8(fault.what()),
-                        QMessageBox::Ok, QApplication::activeWindow());
-        // Qt's Russian translation leaves the button in Latin letters.
-        box.setInformativeText(faultHint(fault.kind()));
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-        box.exec();
+        showMessageBox(QMessageBox::Critical, QApplication::activeWindow(),
+                       QString::fromUtf8(fault.what()), faultHint(fault.kind()));
     }
 }
 

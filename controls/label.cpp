@@ -1,6 +1,5 @@
 #include "controls/label.h"
 
-#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <utility>
@@ -61,9 +60,8 @@ void Picture::setPictureFile(const QString& file) {
 // file (NAME@2x.EXT) is painted instead, where there is one.
 QString Picture::fileShown() const {
     if (file_.isEmpty() || devicePixelRatioF() <= 1.0) return file_;
-    const qsizetype dot = file_.lastIndexOf(QLatin1Char('.'));
-    const QString doubleSize = file_.left(dot) + QStringLiteral("@2x") + file_.mid(dot);
-    return QFile::exists(doubleSize) ? doubleSize : file_;
+    const QString doubleSize = doubleSizeDrawing(file_);
+    return doubleSize.isEmpty() ? file_ : doubleSize;
 }
 
 // Showing, moving or resizing a widget marks all of it for repainting, so the

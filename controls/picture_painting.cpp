@@ -1,5 +1,6 @@
 #include "controls/picture_painting.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPaintEngine>
@@ -49,6 +50,12 @@ int paintThroughReader(QPainter& painter, const QString& file, const QRect& targ
 }
 
 }  // namespace
+
+QString doubleSizeDrawing(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString doubleSize = file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+    return QFile::exists(doubleSize) ? doubleSize : QString();
+}
 
 int paintPictureFile(QPainter& painter, const QString& file, const QRect& target,
                      const QRegion& region, bool wholeRepainted) {

@@ -19,6 +19,10 @@ namespace kladomer {
 // device pixel ratio 1, straight into that surface: no decoded copy exists at
 // any time. Otherwise the part is decoded into a passing image, as is the
 // whole file when it is stretched (a picture drawn for another pixel ratio).
+// The double-size drawing beside a picture file (NAME@2x.EXT), for screens of
+// device pixel ratio 2, when there is one; empty otherwise.
+QString doubleSizeDrawing(const QString& file);
+
 int paintPictureFile(QPainter& painter, const QString& file, const QRect& target,
                      const QRegion& region, bool wholeRepainted);
 

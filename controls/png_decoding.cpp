@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "controls/file_bytes.h"
+#include "controls/picture_painting.h"
 
 namespace kladomer {
 
@@ -51,9 +52,8 @@ QIcon pngIcon(const QStringList& files) {
     for (const QString& file : files) {
         const QImage image = decodePngFile(file);
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-        const QString doubleSize = file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
-        if (!QFile::exists(doubleSize)) continue;
+        const QString doubleSize = doubleSizeDrawing(file);
+        if (doubleSize.isEmpty()) continue;
         QPixmap sharp = QPixmap::fromImage(decodePngFile(doubleSize));
         if (sharp.isNull()) continue;
         sharp.setDevicePixelRatio(2);

@@ -1,16 +1,15 @@
 #include "form/estimate_document.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "controls/message_box.h"
 #include "form/look.h"
 #include "identity.h"
 #include "print/print_module.h"
@@ -82,14 +81,9 @@ void saveEstimatePdf(QWidget& parent, const QString& text, const QString& title)
         fileName += QStringLiteral(".pdf");
     }
     if (writeEstimatePdf(text, title, fileName)) return;
-    QMessageBox box(
-        QMessageBox::Warning, applicationTitle(),
-        QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(fileName),
-        QMessageBox::Ok, &parent);
-    box.setInformativeText(
-        QStringLiteral("Проверьте, что папка существует и в нее разрешена запись."));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-    box.exec();
+    showMessageBox(QMessageBox::Warning, &parent,
+                   QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(fileName),
+                   QStringLiteral("Проверьте, что папка существует и в нее разрешена запись."));
 }
 
 void printEstimate(QWidget& parent, const QString& text, const QString& title) {
@@ -105,13 +99,10 @@ void printEstimate(QWidget& parent, const QString& text, const QString& title,
         preview(&parent, &title, paint, &text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, applicationTitle(),
-                    QStringLiteral("Печать недоступна: не найден модуль печати."), QMessageBox::Ok,
-                    &parent);
-    box.setInformativeText(
+    showMessageBox(
+        QMessageBox::Warning, &parent,
+        QStringLiteral("Печать недоступна: не найден модуль печати."),
         QStringLiteral("Сохраните расчет в PDF и напечатайте файл из другой программы."));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-    box.exec();
 }
 
 }  // namespace kladomer
