@@ -1,27 +1,24 @@
 # shellcheck shell=bash
 # What the scripts that drive the real program share, sourced after
-# `set -euo pipefail`: running under a virtual X server, a scratch folder, the
+# `set -euo pipefail`: a scratch folder, a private virtual X server, the
 # processes they start (stopped when the script ends), waiting for the window,
 # and a failure that shows what the program wrote.
-# Sourcing only defines; a script calls under_xvfb (if it wants X) and then
-# begin_scratch before it starts anything.
+# Sourcing only defines; a script calls begin_scratch before it starts
+# anything, then start_xvfb if it wants X.
 
-# Runs the calling script again under a virtual X server whose screen is
-# WIDTHxHEIGHT, unless it already runs under one.
-under_xvfb() {   # WIDTHxHEIGHT script args...
-    [ -z "${KLADOMER_E2E_INNER:-}" ] || return 0
-    export KLADOMER_E2E_INNER=1
-    local size=$1
-    shift
-    exec xvfb-run -a -s "-screen 0 ${size}x24" "$@"
-}
-
-# Makes the scratch folder $workdir; on exit the processes started stop, the
+# Makes the scratch folder $workdir and points HOME and the XDG folders into
+# it, so that nothing the program keeps (settings, the job, caches) is shared
+# with the user or with another test; on exit the processes started stop, the
 # last started first, and the folder goes.
 started=()
 begin_scratch() {
     workdir=$(mktemp -d)
     trap end_scratch EXIT
+    local folder
+    for folder in home config data cache state runtime; do mkdir -m 700 "$workdir/$folder"; done
+    export HOME=$workdir/home XDG_CONFIG_HOME=$workdir/config XDG_DATA_HOME=$workdir/data \
+        XDG_CACHE_HOME=$workdir/cache XDG_STATE_HOME=$workdir/state \
+        XDG_RUNTIME_DIR=$workdir/runtime
 }
 end_scratch() {
     local i
@@ -30,6 +27,31 @@ end_scratch() {
         wait "${started[i]}" 2>/dev/null || true
     done
     rm -rf "$workdir"
+}
+
+# Starts a private virtual X server whose screen is WIDTHxHEIGHT and points
+# DISPLAY at it. The server picks a free display itself and writes its number
+# once it listens (-displayfd), so scripts started at the same moment never
+# reach for the same display. Only local clients of this user get in.
+start_xvfb() {   # WIDTHxHEIGHT
+    local cookie number=""
+    # The server takes the cookie from the file as it starts; the client's
+    # entry for the display follows once the display is known.
+    cookie=$(mcookie)
+    export XAUTHORITY=$workdir/xauthority
+    fail_logs+=(xvfb.log)
+    xauth -q add :0 . "$cookie"
+    start xvfb.log Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -auth "$XAUTHORITY" \
+        3>"$workdir/display"
+    for _ in $(seq 1 100); do
+        number=$(sed -n 1p "$workdir/display")
+        [ -n "$number" ] && break
+        kill -0 "${started[-1]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ "$number" =~ ^[0-9]+$ ]] || fail "Xvfb did not report a display"
+    export DISPLAY=:$number
+    xauth -q add "$DISPLAY" . "$cookie"
 }
 
 # Starts a command in the background, its output in $workdir/LOG; $! is its id.

@@ -21,11 +21,13 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QWindow>
 #include <cstring>
 
 #include "form/unit1.h"
 #include "startup/startup.h"
+#include "tests/support/private_folders.h"
 
 namespace kladomer {
 namespace {
@@ -169,11 +171,13 @@ TEST_P(FirstFrameTest, IsPixelForPixelTheReference) {
         }
     }
     if (changed > 0) {
-        const QString saved = QDir::temp().filePath(QStringLiteral("kladomer_") + name);
-        frame.save(saved);
+        // A name of its own, so that two runs that fail at once keep both frames.
+        QTemporaryFile saved(QDir::temp().filePath(QStringLiteral("kladomer_XXXXXX_") + name));
+        saved.setAutoRemove(false);
+        if (saved.open()) frame.save(&saved, "PNG");
         ADD_FAILURE() << changed << " pixels changed within (" << where.x() << ", " << where.y()
                       << ") " << where.width() << " x " << where.height() << "; the frame is in "
-                      << saved.toStdString();
+                      << saved.fileName().toStdString();
     }
 }
 
@@ -196,6 +200,8 @@ int main(int argc, char** argv) {
                 argc, argv, QString::fromLocal8Bit(argument + std::strlen(kladomer::kChildOption)));
         }
     }
+    // The children take the parent's folders.
+    const kladomer::test::PrivateFolders folders;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "startup/startup.h"
+#include "tests/support/private_folders.h"
 
 namespace kladomer::test {
 namespace {
@@ -93,6 +94,7 @@ void useTestScreen(QTemporaryFile& config) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const kladomer::test::PrivateFolders folders;
     QTemporaryFile screenConfig;
     useTestScreen(screenConfig);
     kladomer::prepareProcess();

@@ -2,7 +2,7 @@
 # Starts the real program on a 1366 x 768 X server under a window manager
 # (openbox) and checks that the window's outer frame, caption included, fits
 # the screen: maximised as it opens, and restored.
-# Usage: small_screen_e2e.sh <path to kladomer> [screenshot.png]; runs itself under xvfb-run.
+# Usage: small_screen_e2e.sh <path to kladomer> [screenshot.png]; starts its own X server.
 set -euo pipefail
 
 program=$1
@@ -11,10 +11,10 @@ screen_width=1366
 screen_height=768
 # shellcheck source=SCRIPTDIR/e2e_common.sh
 . "$(dirname "$0")/e2e_common.sh"
-under_xvfb "${screen_width}x${screen_height}" "$0" "$@"
 
 export QT_QPA_PLATFORM=xcb
 begin_scratch
+start_xvfb "${screen_width}x${screen_height}"
 start_window_manager
 start out.log "$program"
 pid=$!

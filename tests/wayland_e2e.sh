@@ -16,9 +16,8 @@ keep=${4:-}
 begin_scratch
 fail_prefix="FAIL at ${width} x ${height}"
 fail_logs=(weston.log)
-export XDG_RUNTIME_DIR="$workdir/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket=kladomer-e2e
+# The runtime folder is the scratch folder's own; the name is unique as well.
+socket=kladomer-e2e-$$
 
 # --debug lets the screenshooter client take the output's picture.
 start weston.log weston --backend=headless-backend.so --use-pixman --width="$width" \

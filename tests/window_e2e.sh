@@ -2,16 +2,16 @@
 # Starts the real program on an X server and checks its main window: mapped,
 # titled "Кладомер", maximised, carrying the program's icon, and painted with
 # more than one colour.
-# Usage: window_e2e.sh <path to kladomer>; runs itself under xvfb-run.
+# Usage: window_e2e.sh <path to kladomer>; starts its own X server.
 set -euo pipefail
 
 program=$1
 # shellcheck source=SCRIPTDIR/e2e_common.sh
 . "$(dirname "$0")/e2e_common.sh"
-under_xvfb 1600x1000 "$0" "$@"
 
 export QT_QPA_PLATFORM=xcb
 begin_scratch
+start_xvfb 1600x1000
 start out.log "$program"
 pid=$!
 wait_for_window

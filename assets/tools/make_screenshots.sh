@@ -18,14 +18,12 @@ out=$repo/desktop/screenshots
 
 # shellcheck source=SCRIPTDIR/../../tests/e2e_common.sh
 . "$repo/tests/e2e_common.sh"
-if [ -z "${KLADOMER_E2E_INNER:-}" ]; then
-    "$repo/scripts/install-packages.sh" xvfb xauth x11-utils xdotool imagemagick openbox
-    [ -x "$program" ] || { echo "no program at $program: build it first (make build)" >&2; exit 1; }
-fi
-under_xvfb 1280x800 "$tools/make_screenshots.sh" "$program"
+"$repo/scripts/install-packages.sh" xvfb xauth x11-utils xdotool imagemagick openbox
+[ -x "$program" ] || { echo "no program at $program: build it first (make build)" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 begin_scratch
+start_xvfb 1280x800
 fail_prefix=make_screenshots
 start_window_manager
 start out.log "$program"
