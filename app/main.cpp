@@ -13,5 +13,7 @@ int main(int argc, char* argv[]) {
     kladomer::prepareApplication();
     kladomer::TForm1 form;
     form.show();
+    if (const auto job = kladomer::jobFileArgument(QApplication::arguments()))
+        form.openJobFile(*job);
     return QApplication::exec();
 }

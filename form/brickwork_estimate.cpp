@@ -9,8 +9,13 @@
 
 namespace kladomer {
 
-Estimate BrickworkPanel::estimate() const {
-    Estimate estimate{QStringLiteral("Кирпичная кладка"), {}, {}, {}, QDate::currentDate()};
+Estimate BrickworkPanel::describe() const {
+    Estimate estimate{QStringLiteral("Кирпичная кладка"),
+                      QStringLiteral("Кирпичная кладка"),
+                      {},
+                      {},
+                      {},
+                      QDate::currentDate()};
     // "Расчет" is disabled exactly while a result is shown.
     const bool resultShown = !ui->BitBtn5->isEnabled();
     const QString cm = QStringLiteral("см");
@@ -23,12 +28,12 @@ Estimate BrickworkPanel::estimate() const {
                     << choiceEntry(QStringLiteral("Облицовка"), *ui->ComboBox3);
     if (!resultShown) return estimate;
     const QString pieces = QStringLiteral("шт");
-    estimate.results << EstimateEntry{QStringLiteral("Кирпич"),
-                                      fieldValue(ui->LabeledEdit1->text(), pieces),
-                                      {ui->Label11->text()}}
-                     << EstimateEntry{QStringLiteral("Облицовочный кирпич"),
-                                      fieldValue(ui->LabeledEdit3->text(), pieces),
-                                      {ui->Label12->text()}}
+    EstimateFigure bricks = fieldEntry(QStringLiteral("Кирпич"), *ui->LabeledEdit1, pieces);
+    bricks.details = {ui->Label11->text()};
+    EstimateFigure facing =
+        fieldEntry(QStringLiteral("Облицовочный кирпич"), *ui->LabeledEdit3, pieces);
+    facing.details = {ui->Label12->text()};
+    estimate.results << bricks << facing
                      << fieldEntry(QStringLiteral("Раствор"), *ui->LabeledEdit2,
                                    QStringLiteral("л"));
     return estimate;

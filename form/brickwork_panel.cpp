@@ -50,6 +50,7 @@ BrickworkPanel::BrickworkPanel(PanelHost& host, QWidget* parent)
     // Enter in an opening field presses "+".
     pressOnEnter({c.length, c.height}, c.calculate);
     pressOnEnter({c.openingWidth, c.openingHeight}, c.addOpening);
+    dropEstimateOnChange();
 }
 
 BrickworkPanel::~BrickworkPanel() = default;
@@ -134,6 +135,7 @@ void BrickworkPanel::calculate() {
     c.facingLots->show();
     openingLinesInResult_ = c.openings->lineCount();
     setEntering(false);
+    recordEstimate();
 }
 
 }  // namespace kladomer

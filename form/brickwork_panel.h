@@ -45,7 +45,9 @@ public:
 
     // The lot lines go with the start screen.
     void hideWithStartScreen() override { hideLotLines(); }
-    Estimate estimate() const override;  // brickwork_estimate.cpp
+
+protected:
+    Estimate describe() const override;  // brickwork_estimate.cpp
 
 private:
     void addOpening();  // BitBtn4Click

@@ -4,8 +4,10 @@
 // only through PanelHost.
 #pragma once
 
+#include <optional>
+
 #include "controls/panel.h"
-#include "form/estimate.h"
+#include "estimate/estimate.h"
 
 namespace kladomer {
 
@@ -41,9 +43,29 @@ public:
     // own goes with the start screen.
     virtual void hideWithStartScreen() {}
 
-    // What the panel shows as an estimate: the choices and sizes as the user
-    // gave them and, once a result stands, the figures as shown; dated today.
-    virtual Estimate estimate() const = 0;
+    // The record of the panel's last calculation: the inputs that produced its
+    // results and the figures as it showed them, dated that day. None before
+    // a calculation, and none again once any field or list of the panel
+    // changes, until the next calculation.
+    const std::optional<Estimate>& currentEstimate() const { return current_; }
+
+signals:
+    void currentEstimateChanged();
+
+protected:
+    // What the panel shows now as an estimate, read from its fields.
+    virtual Estimate describe() const = 0;
+
+    // Called by a calculation once it has written all of its results.
+    void recordEstimate();
+    // Every field, list and memo of the panel drops the record when it
+    // changes; the panel's constructor calls this once its form is set up.
+    void dropEstimateOnChange();
+
+private:
+    void dropEstimate();
+
+    std::optional<Estimate> current_;
 };
 
 // Builds a calculator's panel, hidden, as a child of parent.

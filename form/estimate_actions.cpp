@@ -3,22 +3,29 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWidget>
 
 #include "controls/buttons.h"
 #include "controls/dispatch.h"
+#include "controls/message_box.h"
+#include "estimate/estimate_job.h"
+#include "estimate/estimate_pages.h"
+#include "estimate/estimate_table.h"
+#include "estimate/estimate_text.h"
+#include "estimate/job_file.h"
 #include "form/calculator_panel.h"
-#include "form/estimate.h"
-#include "form/estimate_document.h"
+#include "form/estimate_files.h"
 #include "form/estimate_icons.h"
-#include "form/estimate_list.h"
 #include "form/estimate_list_screen.h"
 #include "form/estimate_tool_strip.h"
+#include "form/look.h"
 #include "identity.h"
 
 namespace kladomer {
@@ -32,6 +39,7 @@ QKeySequence keys(QKeyCombination combination) { return QKeySequence(combination
 const QKeySequence kCopyKeys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 const QKeySequence kPrintKeys = keys(Qt::CTRL | Qt::Key_P);
 const QKeySequence kPdfKeys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QString kCalculateFirst = QStringLiteral("Сначала выполните расчет");
 
 void setIcons(const QList<QAction*>& actions, std::initializer_list<EstimateIcon> icons) {
     auto icon = icons.begin();
@@ -41,10 +49,28 @@ void setIcons(const QList<QAction*>& actions, std::initializer_list<EstimateIcon
     }
 }
 
+// Text and a table, so that a spreadsheet or a word processor pastes a table.
+void putOnClipboard(const QString& text, const QString& html) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// Asks before a step that throws the job away; the safe answer is the default.
+bool confirm(QWidget& parent, const QString& question, const QString& yes) {
+    QMessageBox box(QMessageBox::Question, applicationTitle(), question,
+                    QMessageBox::Ok | QMessageBox::Cancel, &parent);
+    box.button(QMessageBox::Ok)->setText(yes);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 }  // namespace
 
 EstimateActions::EstimateActions(Window window)
-    : QObject(&window.widget), window_(std::move(window)), list_(new EstimateList(this)) {
+    : QObject(&window.widget), window_(std::move(window)), job_(new EstimateJob(this)) {
     panelActions_ = {
         makeAction("copyEstimate", QStringLiteral("Копировать расчет"),
                    QStringLiteral("Копировать расчет в буфер обмена"), kCopyKeys,
@@ -59,6 +85,7 @@ EstimateActions::EstimateActions(Window window)
                    QStringLiteral("Добавить расчет в смету всей работы"),
                    keys(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &EstimateActions::addToEstimate),
     };
+    for (QAction* action : panelActions_) toolTips_.insert(action, action->toolTip());
     showList_ =
         makeAction("showEstimateList", QStringLiteral("Открыть смету"),
                    QStringLiteral("Открыть смету: расчеты, собранные для всей работы"),
@@ -66,19 +93,33 @@ EstimateActions::EstimateActions(Window window)
     panelActions_ << showList_;
     listActions_ = {
         makeAction("copyEstimateList", QStringLiteral("Копировать смету"),
-                   QStringLiteral("Копировать всю смету в буфер обмена"), kCopyKeys,
-                   &EstimateActions::copyEstimateList),
+                   QStringLiteral("Копировать всю смету в буфер обмена, текстом и таблицей"),
+                   kCopyKeys, &EstimateActions::copyEstimateList),
         makeAction("printEstimateList", QStringLiteral("Печать сметы…"),
                    QStringLiteral("Печать всей сметы, с предварительным просмотром"), kPrintKeys,
                    &EstimateActions::printEstimateList),
         makeAction("saveEstimateListPdf", QStringLiteral("Сохранить смету в PDF…"),
                    QStringLiteral("Сохранить всю смету в файл PDF"), kPdfKeys,
                    &EstimateActions::saveEstimateListPdf),
+        makeAction("saveEstimateListCsv", QStringLiteral("Сохранить смету в CSV…"),
+                   QStringLiteral("Сохранить смету таблицей CSV для электронных таблиц"),
+                   keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &EstimateActions::saveEstimateListCsv),
+        makeAction("saveEstimateListAs", QStringLiteral("Сохранить смету как…"),
+                   QStringLiteral("Сохранить смету в файл, чтобы открыть ее позже"),
+                   QKeySequence(QKeySequence::Save), &EstimateActions::saveEstimateListAs),
+        makeAction("openEstimateList", QStringLiteral("Открыть файл сметы…"),
+                   QStringLiteral("Открыть сохраненную смету вместо текущей"),
+                   QKeySequence(QKeySequence::Open), &EstimateActions::openEstimateList),
+        makeAction("undoEstimateList", QStringLiteral("Вернуть удаленное"),
+                   QStringLiteral("Вернуть последний удаленный расчет или очищенную смету"),
+                   QKeySequence(QKeySequence::Undo), &EstimateActions::undoEstimateList),
         makeAction("clearEstimateList", QStringLiteral("Очистить смету"),
                    QStringLiteral("Удалить из сметы все расчеты"),
                    keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
                    &EstimateActions::clearEstimateList),
     };
+    openList_ = listActions_[5];
+    undo_ = listActions_[6];
     // Delete works in the list itself, where no field takes it.
     removeItem_ = new QAction(QStringLiteral("Удалить расчет из сметы"), this);
     removeItem_->setObjectName(QStringLiteral("removeEstimateItem"));
@@ -89,7 +130,8 @@ EstimateActions::EstimateActions(Window window)
     removeItem_->setEnabled(false);
     connect(removeItem_, &QAction::triggered, this,
             [this] { dispatch([this] { removeEstimateItem(); }); });
-    connect(list_, &EstimateList::changed, this, &EstimateActions::updateEnabled);
+    connect(job_, &EstimateJob::changed, this, &EstimateActions::updateEnabled);
+    connect(job_, &EstimateJob::changed, this, &EstimateActions::keepJob);
 }
 
 EstimateActions::~EstimateActions() = default;
@@ -110,13 +152,15 @@ QAction* EstimateActions::makeAction(const char* name, const QString& text, cons
     return action;
 }
 
-void EstimateActions::attach(QWidget& panel) {
+void EstimateActions::attach(CalculatorPanel& panel) {
     // The pictures are drawn when the first panel needs them.
     setIcons(panelActions_, {EstimateIcon::Copy, EstimateIcon::Print, EstimateIcon::Pdf,
                              EstimateIcon::Add, EstimateIcon::List});
     addToolStrip(panel, panelActions_);
     panels_.append(&panel);
     panel.installEventFilter(this);
+    connect(&panel, &CalculatorPanel::currentEstimateChanged, this,
+            &EstimateActions::updateEnabled);
     updateEnabled();
 }
 
@@ -140,16 +184,52 @@ void EstimateActions::addWindowButton(QWidget& startScreen, QWidget& corner) {
 }
 
 EstimateListScreen* EstimateActions::createListScreen(QWidget* parent) {
+    restoreJob();
     setIcons(listActions_,
-             {EstimateIcon::Copy, EstimateIcon::Print, EstimateIcon::Pdf, EstimateIcon::Clear});
+             {EstimateIcon::Copy, EstimateIcon::Print, EstimateIcon::Pdf, EstimateIcon::Csv,
+              EstimateIcon::Save, EstimateIcon::Open, EstimateIcon::Undo, EstimateIcon::Clear});
     removeItem_->setIcon(estimateIcon(EstimateIcon::Remove));
     QList<QAction*> strip = listActions_;
-    strip.insert(3, removeItem_);
-    listScreen_ = new EstimateListScreen(*list_, strip, *removeItem_, parent);
+    strip.insert(6, removeItem_);
+    listScreen_ = new EstimateListScreen(*job_, strip, *removeItem_, parent);
     listScreen_->hide();
     listScreen_->closeButton().onClick = [this] { window_.closeList(); };
     listScreen_->installEventFilter(this);
     return listScreen_;
+}
+
+const EstimateJob& EstimateActions::job() {
+    restoreJob();
+    return *job_;
+}
+
+void EstimateActions::restoreJob() {
+    if (restored_) return;
+    restored_ = true;
+    const JobAutosave::Restored restored = autosave_.restore();
+    if (!restored.job.items.isEmpty() || restored.job.name != kDefaultJobName ||
+        !restored.job.address.isEmpty()) {
+        const QSignalBlocker quiet(job_);
+        job_->replace(restored.job);
+    }
+    updateEnabled();
+    if (restored.setAside.isEmpty()) return;
+    showMessageBox(QMessageBox::Warning, &window_.widget,
+                   QStringLiteral("Сохраненную смету не удалось прочитать. Начата новая смета."),
+                   restored.reason + QStringLiteral(" Прежний файл сохранен как ") +
+                       QDir::toNativeSeparators(restored.setAside) + QLatin1Char('.'));
+}
+
+// Every change is written at once, whole; a failure is told once a run.
+void EstimateActions::keepJob() {
+    if (!restored_) return;
+    const std::optional<QString> failure = autosave_.save(job_->job());
+    if (!failure || autosaveFailureTold_) return;
+    autosaveFailureTold_ = true;
+    showMessageBox(
+        QMessageBox::Warning, &window_.widget,
+        QStringLiteral("Смету не удалось сохранить для следующего запуска."),
+        *failure + QStringLiteral(" Сохраните ее в файл командой «Сохранить смету как…»."));
 }
 
 bool EstimateActions::eventFilter(QObject* watched, QEvent* event) {
@@ -163,52 +243,75 @@ void EstimateActions::followCorner() {
     windowButton_->move(corner_->x() - kCornerButtonSize - 2, corner_->y());
 }
 
+// The panels are the actions' own to know: the window may be going away.
+const CalculatorPanel* EstimateActions::shownPanel() const {
+    for (const QPointer<CalculatorPanel>& panel : panels_) {
+        if (panel != nullptr && !panel->isHidden()) return panel;
+    }
+    return nullptr;
+}
+
+const Estimate* EstimateActions::shownEstimate() const {
+    const CalculatorPanel* calculator = shownPanel();
+    if (calculator == nullptr || !calculator->currentEstimate()) return nullptr;
+    return &*calculator->currentEstimate();
+}
+
 // A screen is shown while it is not hidden; hiding the whole window hides none.
 void EstimateActions::updateEnabled() {
-    bool panelShown = false;
-    for (QWidget* panel : panels_) panelShown = panelShown || !panel->isHidden();
+    const bool panelShown = shownPanel() != nullptr;
     const bool listShown = listScreen_ != nullptr && !listScreen_->isHidden();
     const bool startShown = startScreen_ != nullptr && !startScreen_->isHidden();
-    for (QAction* action : panelActions_) action->setEnabled(panelShown);
+    const bool calculated = panelShown && shownEstimate() != nullptr;
+    for (auto it = toolTips_.cbegin(); it != toolTips_.cend(); ++it) {
+        it.key()->setEnabled(calculated);
+        const QString tip = panelShown && !calculated ? kCalculateFirst : it.value();
+        it.key()->setToolTip(tip);
+        it.key()->setStatusTip(panelShown && !calculated ? kCalculateFirst : QString());
+    }
     showList_->setEnabled((panelShown || startShown) && !listShown);
     // The list's button on the window goes with the screens it serves, so it
     // lies over nothing else (the region map).
     if (windowButton_ != nullptr) windowButton_->setVisible(showList_->isEnabled());
-    const bool listHasItems = listShown && !list_->items().isEmpty();
+    const bool listHasItems = listShown && !job_->items().isEmpty();
     for (QAction* action : listActions_) action->setEnabled(listHasItems);
+    openList_->setEnabled(listShown);
+    undo_->setEnabled(listShown && job_->canUndo());
     removeItem_->setEnabled(listHasItems);
 }
 
 void EstimateActions::copyEstimate() {
-    const CalculatorPanel* calculator = window_.currentCalculator();
-    if (calculator == nullptr) return;
-    QGuiApplication::clipboard()->setText(estimateText(calculator->estimate()));
+    if (const Estimate* estimate = shownEstimate()) {
+        putOnClipboard(estimateText(*estimate), estimateHtml(*estimate));
+    }
 }
 
 void EstimateActions::printEstimate() {
-    const CalculatorPanel* calculator = window_.currentCalculator();
-    if (calculator == nullptr) return;
-    const Estimate estimate = calculator->estimate();
-    kladomer::printEstimate(window_.widget, estimateText(estimate), estimate.calculator);
+    if (const Estimate* estimate = shownEstimate()) {
+        registerPanelFonts();
+        printEstimatePages(window_.widget, EstimatePages::forEstimate(*estimate));
+    }
 }
 
 void EstimateActions::saveEstimatePdf() {
-    const CalculatorPanel* calculator = window_.currentCalculator();
-    if (calculator == nullptr) return;
-    const Estimate estimate = calculator->estimate();
-    kladomer::saveEstimatePdf(window_.widget, estimateText(estimate), estimate.calculator);
+    const Estimate* estimate = shownEstimate();
+    if (estimate == nullptr) return;
+    registerPanelFonts();
+    saveThroughDialog(window_.widget, kPdfFile, estimate->title,
+                      [estimate] { return estimatePdf(EstimatePages::forEstimate(*estimate)); });
 }
 
 void EstimateActions::addToEstimate() {
-    const CalculatorPanel* calculator = window_.currentCalculator();
-    if (calculator == nullptr) return;
-    list_->add(calculator->estimate());
+    const Estimate* estimate = shownEstimate();
+    if (estimate == nullptr) return;
+    restoreJob();
+    job_->add(*estimate);
     // Tell where it went, next to the button that was pressed.
-    auto* button = calculator->findChild<QToolButton*>(QStringLiteral("addToEstimateButton"));
+    auto* button = shownPanel()->findChild<QToolButton*>(QStringLiteral("addToEstimateButton"));
     if (button != nullptr) {
         QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
                            QStringLiteral("Добавлено в смету. Расчетов в смете: ") +
-                               QString::number(list_->items().size()),
+                               QString::number(job_->items().size()),
                            button);
     }
 }
@@ -216,30 +319,75 @@ void EstimateActions::addToEstimate() {
 void EstimateActions::showEstimateList() { window_.openList(); }
 
 void EstimateActions::copyEstimateList() {
-    QGuiApplication::clipboard()->setText(estimateListText(list_->items(), QDate::currentDate()));
+    const QDate today = QDate::currentDate();
+    putOnClipboard(jobText(job_->job(), today), jobHtml(job_->job(), today));
 }
 
 void EstimateActions::printEstimateList() {
-    kladomer::printEstimate(window_.widget, estimateListText(list_->items(), QDate::currentDate()),
-                            kEstimateListTitle);
+    registerPanelFonts();
+    printEstimatePages(window_.widget, EstimatePages::forJob(job_->job(), QDate::currentDate()));
 }
 
 void EstimateActions::saveEstimateListPdf() {
-    kladomer::saveEstimatePdf(
-        window_.widget, estimateListText(list_->items(), QDate::currentDate()), kEstimateListTitle);
+    registerPanelFonts();
+    saveThroughDialog(window_.widget, kPdfFile, job_->job().name, [this] {
+        return estimatePdf(EstimatePages::forJob(job_->job(), QDate::currentDate()));
+    });
+}
+
+void EstimateActions::saveEstimateListCsv() {
+    saveThroughDialog(window_.widget, kCsvFile, job_->job().name,
+                      [this] { return jobCsv(job_->job()); });
+}
+
+void EstimateActions::saveEstimateListAs() {
+    saveThroughDialog(window_.widget, kJobFile, job_->job().name,
+                      [this] { return jobToJson(job_->job()); });
+}
+
+void EstimateActions::openEstimateList() {
+    if (const std::optional<Job> opened = openJobThroughDialog(window_.widget)) takeJob(*opened);
+}
+
+void EstimateActions::openJobFile(const QString& fileName) {
+    restoreJob();
+    if (const std::optional<Job> opened = readJobFile(window_.widget, fileName)) {
+        takeJob(*opened);
+        if (listScreen_ == nullptr || listScreen_->isHidden()) window_.openList();
+    }
+}
+
+// The job on the screen gives way to an opened one only when the user agrees.
+void EstimateActions::takeJob(const Job& job) {
+    if (!job_->items().isEmpty() &&
+        !confirm(window_.widget,
+                 QStringLiteral("Открытая смета заменит текущую (расчетов в ней: ") +
+                     QString::number(job_->items().size()) +
+                     QStringLiteral("). Сохраните текущую, если она еще нужна. Открыть?"),
+                 QStringLiteral("Открыть"))) {
+        return;
+    }
+    job_->replace(job);
 }
 
 void EstimateActions::removeEstimateItem() {
-    if (listScreen_ != nullptr) list_->remove(listScreen_->currentItem());
+    if (listScreen_ == nullptr) return;
+    const int removed = listScreen_->currentItem();
+    job_->remove(removed);
+    listScreen_->selectItem(removed);
 }
 
 void EstimateActions::clearEstimateList() {
-    QMessageBox box(QMessageBox::Question, applicationTitle(),
-                    QStringLiteral("Удалить из сметы все расчеты?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, &window_.widget);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Очистить"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
-    if (box.exec() == QMessageBox::Ok) list_->clear();
+    if (confirm(window_.widget, QStringLiteral("Удалить из сметы все расчеты?"),
+                QStringLiteral("Очистить"))) {
+        job_->clear();
+    }
+}
+
+void EstimateActions::undoEstimateList() {
+    const qsizetype restored = job_->undo();
+    if (listScreen_ != nullptr && restored >= 0)
+        listScreen_->selectItem(static_cast<int>(restored));
 }
 
 }  // namespace kladomer

@@ -1,13 +1,19 @@
-// The estimate's actions. On a calculator panel: copy its estimate as text,
-// print it, save it as PDF, add it to the job's list and open that list. On
-// the list's screen: the same for the whole list, remove an item, clear it.
-// Each action is reachable from a button with its picture, from the screen's
-// context menu and from a shortcut that no field uses; it works only while
-// its screen is shown.
+// The estimate's actions. On a calculator panel: copy the record of its last
+// calculation (text and a table), print it, save it as PDF, add it to the job
+// and open the job's list; all but the last wait for a calculation. On the
+// list's screen: the same for the whole job, save it as CSV, save and open job
+// files, remove an item, clear the list and take either back. Each action is
+// reachable from a button with its picture, from the screen's context menu
+// and from a shortcut that no field uses; it works only while its screen is
+// shown. The job is kept between runs (job_autosave.h).
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <functional>
+
+#include "estimate/job_autosave.h"
 
 class QAction;
 class QToolButton;
@@ -15,18 +21,17 @@ class QWidget;
 
 namespace kladomer {
 
-class EstimateList;
+class EstimateJob;
 class EstimateListScreen;
 class CalculatorPanel;
 
 class EstimateActions : public QObject {
     Q_OBJECT
 public:
-    // What the window does for the actions: name the calculator panel on the
-    // screen (or none), and switch to the list's screen and back.
+    // What the window does for the actions: switch to the list's screen and
+    // back.
     struct Window {
         QWidget& widget;
-        std::function<const CalculatorPanel*()> currentCalculator;
         std::function<void()> openList;
         std::function<void()> closeList;
     };
@@ -35,14 +40,20 @@ public:
     ~EstimateActions() override;
 
     // Gives a calculator panel its buttons and context menu.
-    void attach(QWidget& panel);
+    void attach(CalculatorPanel& panel);
     // The start screen is shown while `startScreen` is; the list's button on
     // the window stands just left of `corner` and follows it.
     void addWindowButton(QWidget& startScreen, QWidget& corner);
     // The list's screen, made once when first opened.
     EstimateListScreen* createListScreen(QWidget* parent);
 
-    const EstimateList& list() const { return *list_; }
+    // Reads the job kept from the last run, once; the first use of the job
+    // does it too. A damaged file is set aside and the user told.
+    void restoreJob();
+    // Opens a job file in place of the job, and shows the list.
+    void openJobFile(const QString& fileName);
+
+    const EstimateJob& job();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,18 +69,33 @@ private:
     void copyEstimateList();
     void printEstimateList();
     void saveEstimateListPdf();
+    void saveEstimateListCsv();
+    void saveEstimateListAs();
+    void openEstimateList();
     void removeEstimateItem();
     void clearEstimateList();
+    void undoEstimateList();
+    void takeJob(const Job& job);
+    void keepJob();
     void updateEnabled();
     void followCorner();
+    const CalculatorPanel* shownPanel() const;
+    const Estimate* shownEstimate() const;
 
     Window window_;
-    EstimateList* list_;
+    EstimateJob* job_;
+    JobAutosave autosave_;
+    bool restored_ = false;
+    bool autosaveFailureTold_ = false;
     QList<QAction*> panelActions_;
+    // What the panel's actions say while a calculation is waited for.
+    QHash<QAction*, QString> toolTips_;
     QList<QAction*> listActions_;
     QAction* showList_ = nullptr;
     QAction* removeItem_ = nullptr;
-    QList<QWidget*> panels_;
+    QAction* openList_ = nullptr;
+    QAction* undo_ = nullptr;
+    QList<QPointer<CalculatorPanel>> panels_;
     QWidget* startScreen_ = nullptr;
     QWidget* corner_ = nullptr;
     QToolButton* windowButton_ = nullptr;

@@ -88,6 +88,38 @@ void draw(QPainter& p, EstimateIcon icon) {
             listPage(p);
             cross(p, QRectF(6, 6, 20, 20));
             break;
+        case EstimateIcon::Csv:
+            // A table's grid.
+            sheet(p, QRectF(3, 5, 26, 22));
+            p.setPen(QPen(kGreen, 2));
+            for (const qreal y : {12.0, 19.0}) p.drawLine(QPointF(3, y), QPointF(29, y));
+            for (const qreal x : {12.0, 20.0}) p.drawLine(QPointF(x, 5), QPointF(x, 27));
+            break;
+        case EstimateIcon::Save:
+            listPage(p);
+            p.setPen(QPen(kGreen, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(16, 12), QPointF(16, 28));
+            p.drawLine(QPointF(10, 22), QPointF(16, 28));
+            p.drawLine(QPointF(22, 22), QPointF(16, 28));
+            break;
+        case EstimateIcon::Open:
+            // A folder.
+            p.setPen(QPen(kInk, 2));
+            p.setBrush(QColor(240, 200, 90));
+            p.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(12, 8), QPointF(15, 11),
+                                     QPointF(30, 11), QPointF(30, 27), QPointF(2, 27)}));
+            break;
+        case EstimateIcon::Undo: {
+            // An arrow turning back.
+            p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath turn(QPointF(26, 26));
+            turn.cubicTo(QPointF(28, 12), QPointF(16, 8), QPointF(8, 12));
+            p.drawPath(turn);
+            p.drawLine(QPointF(8, 12), QPointF(13, 5));
+            p.drawLine(QPointF(8, 12), QPointF(15, 16));
+            break;
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace kladomer {
 
-enum class EstimateIcon { Copy, Print, Pdf, Add, List, Remove, Clear };
+enum class EstimateIcon { Copy, Print, Pdf, Add, List, Remove, Clear, Csv, Save, Open, Undo };
 
 QIcon estimateIcon(EstimateIcon icon);
 

@@ -1,7 +1,8 @@
-// The screen of the job's estimate list ("Смета"): the estimates gathered
-// from the calculators, one item each, with its own buttons to copy, print,
-// save as PDF, remove an item and clear the list, and an "X" back to where
-// it was opened from. It has the calculator panels' size and look.
+// The screen of the job's list ("Смета"): the job's name and address line,
+// the estimates gathered from the calculators, one item each, with its own
+// buttons for the job's actions, and an "X" back to where it was opened from.
+// It has the calculator panels' size and look. An item's title is edited in
+// place (F2 or a double-click).
 #pragma once
 
 #include <QList>
@@ -17,25 +18,27 @@ namespace Ui {
 class EstimateListScreen;
 }
 class BitBtn;
-class EstimateList;
+class EstimateJob;
 
 class EstimateListScreen : public Panel {
     Q_OBJECT
 public:
     // `actions` make up the button row and the context menu; `remove` also
     // answers the Delete key in the list.
-    EstimateListScreen(const EstimateList& list, const QList<QAction*>& actions, QAction& remove,
+    EstimateListScreen(EstimateJob& job, const QList<QAction*>& actions, QAction& remove,
                        QWidget* parent);
     ~EstimateListScreen() override;
 
     // The chosen item, or -1.
     int currentItem() const;
+    // Chooses the item at `index`, or the last one when there are fewer.
+    void selectItem(int index);
     BitBtn& closeButton() const;
 
 private:
     void refresh();
 
-    const EstimateList& list_;
+    EstimateJob& job_;
     std::unique_ptr<Ui::EstimateListScreen> ui;
 };
 

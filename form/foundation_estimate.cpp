@@ -8,8 +8,9 @@
 
 namespace kladomer {
 
-Estimate FoundationPanel::estimate() const {
-    Estimate estimate{QStringLiteral("Фундамент"), {}, {}, {}, QDate::currentDate()};
+Estimate FoundationPanel::describe() const {
+    Estimate estimate{QStringLiteral("Фундамент"), QStringLiteral("Фундамент"), {}, {}, {},
+                      QDate::currentDate()};
     // "Расчет" is disabled exactly while a result is shown.
     const bool resultShown = !ui->BitBtn10->isEnabled();
     const QString cm = QStringLiteral("см");

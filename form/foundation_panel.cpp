@@ -61,6 +61,7 @@ FoundationPanel::FoundationPanel(PanelHost& host, QWidget* parent)
     // Enter in a dimension field presses "Расчет"; a disabled button ignores it.
     pressOnEnter({c.wallThickness, c.wallHeight, c.basementHeight, c.spanOne, c.spanTwo},
                  c.calculate);
+    dropEstimateOnChange();
 }
 
 FoundationPanel::~FoundationPanel() = default;
@@ -177,6 +178,7 @@ void FoundationPanel::calculate() {
     c.height->assignText(wholeText(*foundationHeight));
     slabLinesInResult_ = c.slabLevels->lineCount();
     c.calculate->setEnabled(false);
+    recordEstimate();
 }
 
 }  // namespace kladomer

@@ -36,8 +36,10 @@ public:
     const State& state() const { return state_; }
 
     // "Фундамент" on the start screen, and "Сброс" (BitBtn8).
-    void open() override;                // RadioButton3Click
-    Estimate estimate() const override;  // foundation_estimate.cpp
+    void open() override;  // RadioButton3Click
+
+protected:
+    Estimate describe() const override;  // foundation_estimate.cpp
 
 private:
     void addSlabLevel();    // BitBtn9Click

@@ -6,15 +6,20 @@
 
 namespace kladomer {
 
-Estimate LumberPanel::estimate() const {
-    Estimate estimate{QStringLiteral("Пиломатериал"), {}, {}, {}, QDate::currentDate()};
+Estimate LumberPanel::describe() const {
+    Estimate estimate{QStringLiteral("Пиломатериал"),
+                      QStringLiteral("Пиломатериал"),
+                      {},
+                      {},
+                      {},
+                      QDate::currentDate()};
     const QString mm = QStringLiteral("мм");
     estimate.inputs << fieldEntry(QStringLiteral("Толщина"), *ui->Edit14, mm)
                     << fieldEntry(QStringLiteral("Ширина"), *ui->Edit15, mm)
                     << fieldEntry(QStringLiteral("Длина"), *ui->Edit16, QStringLiteral("м"));
-    const EstimateEntry count =
+    const EstimateFigure count =
         fieldEntry(QStringLiteral("Количество"), *ui->Edit18, QStringLiteral("шт"));
-    const EstimateEntry volume =
+    const EstimateFigure volume =
         fieldEntry(QStringLiteral("Объем"), *ui->Edit19, QStringLiteral("куб. м"));
     // Only a calculation writes the pieces per cubic metre; opening and
     // "Сброс" empty it.

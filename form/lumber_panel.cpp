@@ -46,6 +46,7 @@ LumberPanel::LumberPanel(PanelHost& host, QWidget* parent)
     const Controls& c = controls_;
     // Enter in an input field presses "Расчет"; a disabled button ignores it.
     pressOnEnter({c.thickness, c.width, c.length, c.count, c.volume}, c.calculate);
+    dropEstimateOnChange();
 }
 
 LumberPanel::~LumberPanel() = default;
@@ -97,6 +98,7 @@ void LumberPanel::calculate() {
     amountField->assignText(QString::fromStdString(texts.amount));
     countGiven_ = count.has_value();
     c.calculate->setEnabled(false);
+    recordEstimate();
 }
 
 }  // namespace kladomer

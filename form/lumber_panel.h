@@ -22,8 +22,10 @@ public:
     ~LumberPanel() override;
 
     // "Пиломатериал" on the start screen.
-    void open() override;                // RadioButton2Click
-    Estimate estimate() const override;  // lumber_estimate.cpp
+    void open() override;  // RadioButton2Click
+
+protected:
+    Estimate describe() const override;  // lumber_estimate.cpp
 
 private:
     void calculate();  // BitBtn14Click

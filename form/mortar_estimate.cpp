@@ -23,14 +23,19 @@ constexpr Quantity kQuantities[] = {{MixPart::Cement, "Цемент", "кг"},
 
 }  // namespace
 
-Estimate MortarPanel::estimate() const {
-    Estimate estimate{QStringLiteral("Строительный раствор"), {}, {}, {}, QDate::currentDate()};
+Estimate MortarPanel::describe() const {
+    Estimate estimate{QStringLiteral("Строительный раствор"),
+                      QStringLiteral("Строительный раствор"),
+                      {},
+                      {},
+                      {},
+                      QDate::currentDate()};
     estimate.inputs << choiceEntry(QStringLiteral("Марка раствора"), *controls_.mix)
                     << choiceEntry(QStringLiteral("Марка цемента"), *controls_.cement);
     for (const Quantity& kind : kQuantities) {
         const Edit& quantity = *amountField(kind.part);
         if (quantity.text().isEmpty()) continue;
-        const EstimateEntry entry =
+        const EstimateFigure entry =
             fieldEntry(QString::fromUtf8(kind.name), quantity, QString::fromUtf8(kind.unit));
         // Before a result every filled field is what the user typed; with one,
         // the field typed before the press is the input and the rest results.

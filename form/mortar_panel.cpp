@@ -41,6 +41,7 @@ MortarPanel::MortarPanel(PanelHost& host, QWidget* parent)
     const Controls& c = controls_;
     // Enter in a quantity field presses "Расчет"; a disabled button ignores it.
     pressOnEnter({c.cementKg, c.sand, c.gravel, c.mixLitres}, c.calculate);
+    dropEstimateOnChange();
 }
 
 MortarPanel::~MortarPanel() = default;
@@ -150,6 +151,7 @@ void MortarPanel::calculate() {
         }
     }
     controls_.composition->assignText(QString::fromStdString(compositionLine(mix, cement)));
+    if (resultShown_) recordEstimate();
 }
 
 void MortarPanel::reset() {

@@ -38,8 +38,10 @@ public:
     const State& state() const { return state_; }
 
     // "Строительный раствор" on the start screen.
-    void open() override;                // RadioButton4Click
-    Estimate estimate() const override;  // mortar_estimate.cpp
+    void open() override;  // RadioButton4Click
+
+protected:
+    Estimate describe() const override;  // mortar_estimate.cpp
 
 private:
     void mixPicked();                // ComboBox4Click

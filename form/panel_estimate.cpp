@@ -8,16 +8,16 @@
 
 namespace kladomer {
 
-EstimateEntry choiceEntry(const QString& name, const ComboBox& list) {
+EstimateFigure choiceEntry(const QString& name, const ComboBox& list) {
     const int index = list.itemIndex();
-    return {name, choiceValue(index, list.itemText(index))};
+    return choiceFigure(name, index, list.itemText(index));
 }
 
-EstimateEntry fieldEntry(const QString& name, const QLineEdit& field, const QString& unit) {
-    return {name, fieldValue(field.text(), unit)};
+EstimateFigure fieldEntry(const QString& name, const QLineEdit& field, const QString& unit) {
+    return fieldFigure(name, field.text(), unit);
 }
 
-EstimateEntry memoEntry(const QString& name, const Memo& memo, int count) {
+EstimateFigure memoEntry(const QString& name, const Memo& memo, int count) {
     QStringList lines;
     const int last = count < 0 ? memo.lineCount() - 1 : std::min(count, memo.lineCount() - 1);
     // Line 0 is the heading.

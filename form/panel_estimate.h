@@ -1,7 +1,7 @@
 // Helpers the panels share to describe what they show as an estimate.
 #pragma once
 
-#include "form/estimate.h"
+#include "estimate/estimate.h"
 
 class QLineEdit;
 
@@ -11,11 +11,11 @@ class ComboBox;
 class Memo;
 
 // A list's chosen item under a name.
-EstimateEntry choiceEntry(const QString& name, const ComboBox& list);
+EstimateFigure choiceEntry(const QString& name, const ComboBox& list);
 // A field's text as typed, with its unit.
-EstimateEntry fieldEntry(const QString& name, const QLineEdit& field, const QString& unit);
+EstimateFigure fieldEntry(const QString& name, const QLineEdit& field, const QString& unit);
 // The lines a list memo holds under its heading line, at most `count` of them
 // (all when count is negative), joined; "нет" when there are none.
-EstimateEntry memoEntry(const QString& name, const Memo& memo, int count = -1);
+EstimateFigure memoEntry(const QString& name, const Memo& memo, int count = -1);
 
 }  // namespace kladomer

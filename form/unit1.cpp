@@ -106,7 +106,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
-        QTimer::singleShot(0, this, [] { finishStartup(); });
+        QTimer::singleShot(0, this, [this] {
+            finishStartup();
+            // The job kept from the last run is read once the window is up.
+            estimateActions_->restoreJob();
+        });
     }
 }
 

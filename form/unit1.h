@@ -42,6 +42,10 @@ public:
     static constexpr int kMinWidth = 1236;
     static constexpr int kMinHeight = 780;
 
+    // A job file given to the program (a double-click on it): opened in place
+    // of the kept job, and the list shown.
+    void openJobFile(const QString& fileName);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // A restore or a new frame may change the outer size without a resize (screen_fit.cpp).

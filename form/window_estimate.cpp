@@ -8,10 +8,11 @@
 
 namespace kladomer {
 
+void TForm1::openJobFile(const QString& fileName) { estimateActions_->openJobFile(fileName); }
+
 void TForm1::createEstimateActions() {
-    estimateActions_ =
-        new EstimateActions({*this, [this] { return shownCalculator(); },
-                             [this] { showEstimateList(); }, [this] { closeEstimateList(); }});
+    estimateActions_ = new EstimateActions(
+        {*this, [this] { showEstimateList(); }, [this] { closeEstimateList(); }});
     estimateActions_->addWindowButton(*ui->Memo1, *ui->SpeedButton1);
 }
 

@@ -1,25 +1,33 @@
 // The one entry point of the print module, the library that alone links Qt
 // Print Support. The program loads it on its first print (print_module.h) and
-// hands it a function that lays the pages out, so the layout stays in the
-// program and the module owns only the printer and its preview. A changed
-// signature gets a new name.
+// hands it the document, which lays its pages out itself, so the layout stays
+// in the program and the module owns only the printer and its preview. A
+// changed signature gets a new name.
 #pragma once
 
+#include <QString>
+
 class QPagedPaintDevice;
-class QString;
 class QWidget;
 
 namespace kladomer {
 
-// Paints the document on the device's pages; `context` is the caller's own.
-using PaintPages = void (*)(const void* context, QPagedPaintDevice* device);
+// A document the preview can show and print: its title and its pages.
+class PrintableDocument {
+public:
+    virtual QString title() const = 0;
+    // Sets the device's page layout and paints every page on it.
+    virtual void paint(QPagedPaintDevice& device) const = 0;
 
-// Shows the pages in Qt's print preview over `parent`, from which Qt's print
-// dialog prints them; returns when the preview closes.
-using PrintPreviewEntry = void (*)(QWidget* parent, const QString* title, PaintPages paint,
-                                   const void* context);
+protected:
+    ~PrintableDocument() = default;
+};
+
+// Shows the document's pages in Qt's print preview over `parent`, from which
+// Qt's print dialog prints them; returns when the preview closes.
+using PrintPreviewEntry = void (*)(QWidget* parent, const PrintableDocument& document);
 
 // The entry point's exported name.
-inline constexpr char kPrintPreviewEntryName[] = "kladomer_print_preview_v1";
+inline constexpr char kPrintPreviewEntryName[] = "kladomer_print_preview_v2";
 
 }  // namespace kladomer

@@ -6,17 +6,16 @@
 
 #include "print/print_preview_entry.h"
 
-extern "C" Q_DECL_EXPORT void kladomer_print_preview_v1(QWidget* parent, const QString* title,
-                                                        kladomer::PaintPages paint,
-                                                        const void* context) {
+extern "C" Q_DECL_EXPORT void kladomer_print_preview_v2(
+    QWidget* parent, const kladomer::PrintableDocument& document) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(*title);
+    printer.setDocName(document.title());
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Печать: ") + *title);
+    preview.setWindowTitle(QStringLiteral("Печать: ") + document.title());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [paint, context](QPrinter* pages) { paint(context, pages); });
+                     [&document](QPrinter* pages) { document.paint(*pages); });
     preview.exec();
 }
 
-static_assert(std::is_same_v<decltype(&kladomer_print_preview_v1), kladomer::PrintPreviewEntry>);
+static_assert(std::is_same_v<decltype(&kladomer_print_preview_v2), kladomer::PrintPreviewEntry>);

@@ -11,7 +11,7 @@ namespace {
 
 QString helpText(const QString& program) {
     return QStringLiteral(
-               "Использование: %1 [параметры]\n"
+               "Использование: %1 [параметры] [файл сметы]\n"
                "%2 — расчёт строительных материалов: кладочного и штукатурного раствора,\n"
                "бетона, кирпича для стены, ленточного фундамента, пиломатериалов.\n"
                "\n"
@@ -19,6 +19,7 @@ QString helpText(const QString& program) {
                "  -h, --help     показать эту справку и выйти\n"
                "  -v, --version  показать версию программы и выйти\n"
                "\n"
+               "Файл сметы (.kladomer) открывается вместо сохраненной сметы.\n"
                "Принимаются также общие параметры Qt, например -platform и -style.\n")
         .arg(program, applicationTitle());
 }
@@ -37,6 +38,19 @@ std::optional<QString> answerCommandLine(const QStringList& arguments) {
         }
         if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
             return QStringLiteral("%1 %2\n").arg(applicationTitle(), applicationVersion());
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> jobFileArgument(const QStringList& arguments) {
+    bool options = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+        } else if (!options || !argument.startsWith(QLatin1Char('-'))) {
+            return argument;
         }
     }
     return std::nullopt;

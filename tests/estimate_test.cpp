@@ -148,22 +148,6 @@ const CopyRow kCopyRows[] = {CopyRow{"MortarConcreteFromCement", &kMortar, morta
 
 Все расчеты выполнены по упрощенной схеме и носят справочный характер.
 )"},
-                             CopyRow{"MortarBeforeAResult", &kMortar,
-                                     [](EstimateTest& t) {
-                                         t.pick("ComboBox4", 1);
-                                         t.pick("ComboBox5", 1);
-                                         t.typeInto("Edit4", "100");
-                                     },
-                                     R"(Строительный раствор
-Дата: {date}
-
-Исходные данные:
-Марка раствора: Раствор для штукатурки
-Марка цемента: Цемент М500
-Раствор: 100 л
-
-Все расчеты выполнены по упрощенной схеме и носят справочный характер.
-)"},
                              CopyRow{"BrickworkWithTwoOpenings", &kBrickwork, brickworkWithOpenings,
                                      R"(Кирпичная кладка
 Дата: {date}
@@ -181,24 +165,6 @@ const CopyRow kCopyRows[] = {CopyRow{"MortarConcreteFromCement", &kMortar, morta
 Облицовочный кирпич: 1598 шт
     1 клетка 598 шт
 Раствор: 1665 л
-
-Все расчеты выполнены по упрощенной схеме и носят справочный характер.
-)"},
-                             CopyRow{"BrickworkBeforeAResult", &kBrickwork,
-                                     [](EstimateTest& t) {
-                                         t.pick("ComboBox2", 1);
-                                         t.typeInto("Edit5", "850");
-                                     },
-                                     R"(Кирпичная кладка
-Дата: {date}
-
-Исходные данные:
-Толщина стены: не выбрано
-Длина стены: 850 см
-Высота стены: не введено
-Проемы: нет
-Размер кирпича: полуторный
-Облицовка: не выбрано
 
 Все расчеты выполнены по упрощенной схеме и носят справочный характер.
 )"},
@@ -264,12 +230,14 @@ const CopyRow kCopyRows[] = {CopyRow{"MortarConcreteFromCement", &kMortar, morta
 
 INSTANTIATE_TEST_SUITE_P(Panels, EstimateCopy, ::testing::ValuesIn(kCopyRows), test::kRowName);
 
-// The text of a PDF as pdftotext reads it, every run of blanks and line ends
-// made one blank, so that a line the page wrapped still reads as one.
+// The text of a PDF as pdftotext reads it, laid out as on the page, every run
+// of blanks and line ends made one blank, so that a line the page wrapped
+// still reads as one.
 QString pdfText(const QString& file, const char* tool = "pdftotext") {
     QProcess process;
     QStringList arguments;
-    if (std::string(tool) == "pdftotext") arguments << s("-enc") << s("UTF-8");
+    // In reading order, a table's row on one line.
+    if (std::string(tool) == "pdftotext") arguments << s("-layout") << s("-enc") << s("UTF-8");
     arguments << file;
     if (std::string(tool) == "pdftotext") arguments << s("-");
     process.start(QString::fromLatin1(tool), arguments);
@@ -316,8 +284,14 @@ TEST_P(EstimateCopy, PdfSavedThroughTheFileDialogHoldsEveryLineInTheProgramsFont
     EXPECT_TRUE(QFileInfo::exists(file + s(".pdf")))
         << QDir(folder.path()).entryList().join(s(",")).toStdString();
     const QString text = pdfText(file + s(".pdf"));
-    for (const QString& line : expected(row.text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+    // The page sets each figure in a table row: its name, value and unit in
+    // cells side by side, where the text has "name: value unit".
+    static const QRegularExpression named(s("^([^:(]+): "));
+    for (QString line : expected(row.text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(s("Дата: "))) line.replace(named, s("\\1 "));
+        if (line.endsWith(u':')) line.chop(1);
+        EXPECT_TRUE(text.contains(line.simplified()))
+            << line.toStdString() << "\nin: " << text.toStdString();
     }
     EXPECT_TRUE(pdfText(file + s(".pdf"), "pdffonts").contains(s("LiberationSans")));
     EXPECT_TRUE(pdfText(file + s(".pdf"), "pdfinfo").contains(s("(A4)")));
@@ -327,9 +301,9 @@ TEST_P(EstimateCopy, PdfSavedThroughTheFileDialogHoldsEveryLineInTheProgramsFont
 
 TEST_F(EstimateTest, ShortcutCopiesTheEstimateAndCtrlCInAFieldStillCopiesTheField) {
     openCalculator(kLumber);
+    lumber(*this, {"25", "150", "6", "10", ""});
     QLineEdit* thickness = find<QLineEdit>("Edit14");
     thickness->setFocus();
-    type(thickness, "25");
     QTest::keyClick(thickness, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(thickness, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard(), s("25"));
@@ -371,6 +345,12 @@ bool takenByOthers(const QAction& action) {
         const auto standard = static_cast<QKeySequence::StandardKey>(key);
         if (standard == QKeySequence::Print && action.objectName().startsWith(s("print"))) continue;
         if (standard == QKeySequence::SaveAs && action.objectName().contains(s("Pdf"))) continue;
+        if (standard == QKeySequence::Save && action.objectName() == s("saveEstimateListAs"))
+            continue;
+        if (standard == QKeySequence::Open && action.objectName() == s("openEstimateList"))
+            continue;
+        if (standard == QKeySequence::Undo && action.objectName() == s("undoEstimateList"))
+            continue;
         if (QKeySequence::keyBindings(standard).contains(action.shortcut())) return true;
     }
     return false;
@@ -410,6 +390,7 @@ TEST_F(EstimateTest, ActionsWorkOnlyWhileACalculatorIsOnTheScreen) {
     EXPECT_TRUE(find("estimateListWindowButton")->isVisible());
     EXPECT_FALSE(find<QToolButton>("estimateListWindowButton")->icon().isNull());
     openCalculator(kMortar);
+    mortarConcrete(*this);
     EXPECT_TRUE(copy->isEnabled());
     leaveCalculator(kMortar);
     EXPECT_FALSE(copy->isEnabled());
@@ -477,7 +458,7 @@ TEST_F(EstimateTest, ListGathersTwoCalculatorsAndLosesTheRemovedOne) {
 
     click(test::find(*screen, "copyEstimateListButton"));
     const QString mortar = expected(kCopyRows[0].text);
-    const QString bricks = expected(kCopyRows[2].text);
+    const QString bricks = expected(kCopyRows[1].text);
     const auto body = [](const QString& text) {
         // The estimate without its name, date and note.
         QStringList lines = text.split(QLatin1Char('\n'));

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QSize>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -20,6 +21,7 @@ namespace {
 
 QList<SeenMessageBox> seenBoxes;
 int catchers = 0;
+QMessageBox::StandardButton catcherAnswer = QMessageBox::Ok;
 std::function<void(QWidget*)> dialogHandler;
 
 // Runs inside every modal dialog's event loop, so a dialog never hangs a test.
@@ -34,9 +36,14 @@ void closeModalDialogs() {
     if (catchers > 0 && box) {
         QStringList buttons;
         for (QAbstractButton* button : box->buttons()) buttons << button->text();
-        seenBoxes.append(
-            {box->windowTitle(), box->text(), box->icon(), buttons, box->informativeText()});
-        box->done(QMessageBox::Ok);
+        const QPushButton* preferred = box->defaultButton();
+        seenBoxes.append({box->windowTitle(), box->text(), box->icon(), buttons,
+                          box->informativeText(), preferred ? preferred->text() : QString()});
+        if (QAbstractButton* answer = box->button(catcherAnswer)) {
+            answer->click();
+        } else {
+            box->done(catcherAnswer);
+        }
         return;
     }
     ADD_FAILURE() << "unexpected modal dialog: " << modal->windowTitle().toStdString() << " "
@@ -46,12 +53,16 @@ void closeModalDialogs() {
 
 }  // namespace
 
-MessageBoxCatcher::MessageBoxCatcher() {
+MessageBoxCatcher::MessageBoxCatcher(QMessageBox::StandardButton answer) {
+    catcherAnswer = answer;
     ++catchers;
     seenBoxes.clear();
 }
 
-MessageBoxCatcher::~MessageBoxCatcher() { --catchers; }
+MessageBoxCatcher::~MessageBoxCatcher() {
+    --catchers;
+    catcherAnswer = QMessageBox::Ok;
+}
 
 DialogHandler::DialogHandler(std::function<void(QWidget*)> handler) {
     dialogHandler = std::move(handler);

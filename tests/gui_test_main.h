@@ -17,13 +17,15 @@ struct SeenMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // The buttons' texts, in the box's order.
     QString informativeText;
+    QString defaultButton;  // The text of the button Enter presses.
 };
 
-// While alive, every message box that opens is recorded and closed with OK.
-// Any modal dialog opening while no catcher is alive fails the running test.
+// While alive, every message box that opens is recorded and answered with
+// `answer` (its button is clicked). Any modal dialog opening while no catcher
+// is alive fails the running test.
 class MessageBoxCatcher {
 public:
-    MessageBoxCatcher();
+    explicit MessageBoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
     ~MessageBoxCatcher();
     MessageBoxCatcher(const MessageBoxCatcher&) = delete;
     MessageBoxCatcher& operator=(const MessageBoxCatcher&) = delete;

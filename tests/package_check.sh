@@ -70,7 +70,9 @@ entry=${entries[0]}
 desktop-file-validate "$entry" || fail "desktop-file-validate $(basename "$entry")"
 value() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(value Name)" = "Кладомер" ] || fail "Name=$(value Name)"
-[ -x "$root/usr/bin/$(value Exec)" ] || fail "Exec=$(value Exec) is not in usr/bin"
+exec_line=$(value Exec)
+[ -x "$root/usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not in usr/bin"
+[ "${exec_line#* }" = "%f" ] || fail "Exec=$exec_line does not take the file opened"
 icon=$(value Icon)
 app_id=$(basename "$entry" .desktop)
 
@@ -81,6 +83,14 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
+
+# The job files' type: declared, and the menu entry opens it.
+mime=$root/usr/share/mime/packages/$app_id.xml
+[ -f "$mime" ] || fail "no MIME type file for $app_id"
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
+[ "$type" = application/x-kladomer-job ] || fail "MIME type $type"
+grep -q '<glob pattern="\*.kladomer"/>' "$mime" || fail "no *.kladomer glob"
+[[ ";$(value MimeType)" == *";$type;"* ]] || fail "MimeType=$(value MimeType) lacks $type"
 
 # The icons, one per size in the hicolor theme, and the scalable one.
 hicolor=$root/usr/share/icons/hicolor

@@ -13,7 +13,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "form/estimate_document.h"
+#include "estimate/estimate_pages.h"
+#include "form/estimate_files.h"
 #include "print_module_location.h"
 #include "tests/gui_test_main.h"
 
@@ -84,25 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
         FolderRow{"NoFolders", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// What the module's paint requests handed back to the program.
-struct Painted {
-    int requests = 0;
-    const void* context = nullptr;
-    QPageSize pageSize;
+// A document that counts the module's paint requests and what it was handed.
+class CountingDocument : public PrintableDocument {
+public:
+    QString title() const override { return QStringLiteral("Смета"); }
+    void paint(QPagedPaintDevice& device) const override {
+        ++requests;
+        pageSize = device.pageLayout().pageSize();
+    }
+
+    mutable int requests = 0;
+    mutable QPageSize pageSize;
 };
 
-TEST_F(PrintModuleTest, PreviewAsksTheProgramToPaintThePages) {
+TEST_F(PrintModuleTest, PreviewAsksTheDocumentToPaintThePages) {
     const PrintPreviewEntry preview = loadPrintPreview({path(Folder::WithModule)});
     ASSERT_NE(preview, nullptr);
     QWidget parent;
-    const QString title = s("Смета");
-    Painted painted;
-    const PaintPages paint = [](const void* context, QPagedPaintDevice* device) {
-        auto* record = static_cast<Painted*>(const_cast<void*>(context));
-        ++record->requests;
-        record->context = context;
-        record->pageSize = device->pageLayout().pageSize();
-    };
+    const CountingDocument document;
     QString dialogClass;
     QString dialogTitle;
     {
@@ -111,19 +111,19 @@ TEST_F(PrintModuleTest, PreviewAsksTheProgramToPaintThePages) {
             dialogTitle = dialog->windowTitle();
             dialog->close();
         });
-        preview(&parent, &title, paint, &painted);
+        preview(&parent, document);
     }
     EXPECT_EQ(dialogClass, s("QPrintPreviewDialog"));
     EXPECT_EQ(dialogTitle, s("Печать: Смета"));
-    EXPECT_GE(painted.requests, 1);
-    EXPECT_EQ(painted.context, &painted);
-    EXPECT_EQ(painted.pageSize.id(), QPageSize::A4);
+    EXPECT_GE(document.requests, 1);
+    EXPECT_EQ(document.pageSize.id(), QPageSize::A4);
 }
 
 TEST_F(PrintModuleTest, WithoutTheModuleTheUserIsWarnedInsteadOfThePreview) {
     QWidget parent;
     const test::MessageBoxCatcher boxes;
-    printEstimate(parent, s("Смета\nстрока"), s("Смета"), {path(Folder::Empty)});
+    printEstimatePages(parent, EstimatePages::forJob(Job{}, QDate::currentDate()),
+                       {path(Folder::Empty)});
     ASSERT_EQ(boxes.seen().size(), 1);
     const test::SeenMessageBox& box = boxes.seen()[0];
     EXPECT_EQ(box.icon, QMessageBox::Warning);

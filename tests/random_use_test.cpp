@@ -251,6 +251,8 @@ private:
         static const QRegularExpression notAFigure(QStringLiteral("nan|inf|\\d[eE][-+]?\\d"),
                                                    QRegularExpression::CaseInsensitiveOption);
         for (QObject* writer : writtenSinceLastLook()) {
+            // The list's heading is the job's name, in the user's own words.
+            if (writer->objectName() == QStringLiteral("estimateListTitle")) continue;
             const QString text = textOf(writer);
             if (!text.isEmpty()) ++figuresWritten_;
             ASSERT_FALSE(notAFigure.match(text).hasMatch())

@@ -34,7 +34,7 @@ struct CommandLineRow {
 
 void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
 
-const QString kHelpStart = QStringLiteral("Использование: kladomer [параметры]\n");
+const QString kHelpStart = QStringLiteral("Использование: kladomer [параметры] [файл сметы]\n");
 const QString kVersion = QStringLiteral("Кладомер 1.01\n");
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineRow> {};
@@ -82,6 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
             {QStringLiteral("kladomer"), QStringLiteral("--"), QStringLiteral("--version")},
             std::nullopt}),
     [](const ::testing::TestParamInfo<CommandLineRow>& info) { return info.param.name; });
+
+TEST(CommandLineTest, NamesTheJobFileGivenAfterQtHasTakenItsOptions) {
+    const auto file = [](QStringList arguments) {
+        arguments.prepend(QStringLiteral("kladomer"));
+        return jobFileArgument(arguments).value_or(QStringLiteral("(none)"));
+    };
+    EXPECT_EQ(file({}), QStringLiteral("(none)"));
+    EXPECT_EQ(file({QStringLiteral("/home/u/дом.kladomer")}),
+              QStringLiteral("/home/u/дом.kladomer"));
+    EXPECT_EQ(file({QStringLiteral("--unknown"), QStringLiteral("a.kladomer")}),
+              QStringLiteral("a.kladomer"));
+    // After "--" a name may start with a minus.
+    EXPECT_EQ(file({QStringLiteral("--"), QStringLiteral("-a.kladomer")}),
+              QStringLiteral("-a.kladomer"));
+}
 
 // The icon is not decoded before the first frame: the window carries it from
 // the first moment the program is idle after that.

@@ -1,6 +1,8 @@
 #include "tests/widget_driver.h"
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <stdexcept>
 #include <string>
@@ -57,6 +59,12 @@ void openCalculator(const QWidget& window, const Calculator& calculator) {
 
 void leaveCalculator(const QWidget& window, const Calculator& calculator) {
     click(find(window, calculator.close));
+}
+
+WindowTest::NoKeptJob::NoKeptJob() {
+    // Only ever the test process's own folder (support/private_folders.h).
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.contains(QStringLiteral("/kladomer-test-"))) QDir(data).removeRecursively();
 }
 
 void WindowTest::SetUp() {

@@ -99,6 +99,13 @@ public:
     void openCalculator(const Calculator& calculator) { test::openCalculator(form, calculator); }
     void leaveCalculator(const Calculator& calculator) { test::leaveCalculator(form, calculator); }
 
+private:
+    // Each test's window starts with no job kept from another test of the run.
+    struct NoKeptJob {
+        NoKeptJob();
+    } noKeptJob_;
+
+public:
     TForm1 form;
 };
 

@@ -1,0 +1,58 @@
+// An estimate: the record of one calculation, taken when the calculation wrote
+// its results. It holds what the calculator was given and the figures exactly
+// as the panel showed them, each with its unit, so that every document made of
+// it (text, table, pages, CSV, the job file) says the same.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kladomer {
+
+// One choice, size or figure: its name, its value as shown and its unit (empty
+// for a choice). Details are lines the panel shows under the figure (the lot
+// lines), word for word.
+struct EstimateFigure {
+    QString name;
+    QString value;
+    QString unit = {};
+    QStringList details = {};
+
+    bool operator==(const EstimateFigure&) const = default;
+};
+
+struct Estimate {
+    // The calculator's name, as its choice on the start screen calls it.
+    QString calculator;
+    // The item's own title in a job; the calculator's name until the user
+    // gives another.
+    QString title;
+    QList<EstimateFigure> inputs;
+    QList<EstimateFigure> results;
+    // Lines shown with the results as they stand (the composition line).
+    QStringList resultLines;
+    QDate date;
+
+    bool operator==(const Estimate&) const = default;
+};
+
+// A typed field's text with its unit; an empty field reads "не введено".
+EstimateFigure fieldFigure(const QString& name, const QString& text, const QString& unit);
+// The chosen item of a list; no choice reads "не выбрано".
+EstimateFigure choiceFigure(const QString& name, int index, const QString& text);
+
+// The value with its unit, as a line of text shows it: "105 л".
+QString valueWithUnit(const EstimateFigure& figure);
+
+// Closes every document: the figures come from a simplified scheme.
+inline const QString kEstimateNote =
+    QStringLiteral("Все расчеты выполнены по упрощенной схеме и носят справочный характер.");
+inline const QString kInputsHeading = QStringLiteral("Исходные данные");
+inline const QString kResultsHeading = QStringLiteral("Результаты");
+
+// The date as documents show it: 16.12.2026.
+QString estimateDateText(const QDate& date);
+
+}  // namespace kladomer

@@ -1,0 +1,76 @@
+#include "estimate/estimate_job.h"
+
+#include <algorithm>
+
+namespace kladomer {
+
+namespace {
+
+// Enough to take back a run of deletions; older steps go.
+constexpr qsizetype kUndoSteps = 100;
+
+}  // namespace
+
+void EstimateJob::add(const Estimate& estimate) {
+    job_.items.append(estimate);
+    emit changed();
+}
+
+void EstimateJob::remember(Taken taken) {
+    if (undo_.size() == kUndoSteps) undo_.removeFirst();
+    undo_.append(std::move(taken));
+}
+
+void EstimateJob::remove(qsizetype index) {
+    if (index < 0 || index >= job_.items.size()) return;
+    remember({{job_.items[index]}, index});
+    job_.items.removeAt(index);
+    emit changed();
+}
+
+void EstimateJob::clear() {
+    if (job_.items.isEmpty()) return;
+    remember({job_.items, 0});
+    job_.items.clear();
+    emit changed();
+}
+
+void EstimateJob::setName(const QString& name) {
+    const QString kept = name.trimmed().isEmpty() ? kDefaultJobName : name;
+    if (kept == job_.name) return;
+    job_.name = kept;
+    emit changed();
+}
+
+void EstimateJob::setAddress(const QString& address) {
+    if (address == job_.address) return;
+    job_.address = address;
+    emit changed();
+}
+
+void EstimateJob::setTitle(qsizetype index, const QString& title) {
+    if (index < 0 || index >= job_.items.size()) return;
+    Estimate& item = job_.items[index];
+    const QString kept = title.trimmed().isEmpty() ? item.calculator : title;
+    if (kept == item.title) return;
+    item.title = kept;
+    emit changed();
+}
+
+void EstimateJob::replace(const Job& job) {
+    job_ = job;
+    undo_.clear();
+    emit changed();
+}
+
+qsizetype EstimateJob::undo() {
+    if (undo_.isEmpty()) return -1;
+    const Taken taken = undo_.takeLast();
+    // Items added since stay; what comes back goes where it stood.
+    const qsizetype at = std::min(taken.at, job_.items.size());
+    for (qsizetype i = 0; i < taken.items.size(); ++i) job_.items.insert(at + i, taken.items[i]);
+    emit changed();
+    return at;
+}
+
+}  // namespace kladomer

@@ -1,0 +1,62 @@
+// A job ("Смета"): the estimates gathered for one piece of work, under a name
+// and an optional line for the address or the customer. EstimateJob holds the
+// job the program works on, tells every change, and can take back the last
+// removals and clearings.
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include "estimate/estimate.h"
+
+namespace kladomer {
+
+inline const QString kDefaultJobName = QStringLiteral("Смета");
+
+struct Job {
+    QString name = kDefaultJobName;
+    QString address;
+    QList<Estimate> items;
+
+    bool operator==(const Job&) const = default;
+};
+
+class EstimateJob : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    const Job& job() const { return job_; }
+    const QList<Estimate>& items() const { return job_.items; }
+
+    void add(const Estimate& estimate);
+    // Removing and clearing can be taken back with undo().
+    void remove(qsizetype index);
+    void clear();
+    void setName(const QString& name);
+    void setAddress(const QString& address);
+    void setTitle(qsizetype index, const QString& title);
+    // A job opened from a file or restored; nothing to take back before it.
+    void replace(const Job& job);
+
+    bool canUndo() const { return !undo_.isEmpty(); }
+    // Puts back what the last removal or clearing took, where it stood; the
+    // index of the (first) item that came back, or -1 when there is none.
+    qsizetype undo();
+
+signals:
+    void changed();
+
+private:
+    // What a removal or a clearing took, and where it stood.
+    struct Taken {
+        QList<Estimate> items;
+        qsizetype at;
+    };
+    void remember(Taken taken);
+
+    Job job_;
+    QList<Taken> undo_;
+};
+
+}  // namespace kladomer

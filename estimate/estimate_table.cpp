@@ -1,0 +1,121 @@
+#include "estimate/estimate_table.h"
+
+#include <QRegularExpression>
+
+namespace kladomer {
+
+namespace {
+
+const QString kHeader[] = {QStringLiteral("Позиция"), QStringLiteral("Раздел"),
+                           QStringLiteral("Параметр"), QStringLiteral("Значение"),
+                           QStringLiteral("Ед. изм.")};
+
+void addFigures(QList<FigureRow>& rows, const QString& item, const QString& section,
+                const QList<EstimateFigure>& figures) {
+    for (const EstimateFigure& figure : figures) {
+        rows.append({item, section, figure.name, figure.value, figure.unit});
+        // A detail (a lot line) is a text of its own under its figure.
+        for (const QString& detail : figure.details) rows.append({item, section, {}, detail, {}});
+    }
+}
+
+// A figure the panel shows with a decimal point, written with the comma that
+// Russian spreadsheets read as a number.
+QString spreadsheetValue(const QString& value) {
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    if (!decimal.match(value).hasMatch()) return value;
+    QString withComma = value;
+    return withComma.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString csvField(const QString& text) {
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csvLine(const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields) quoted << csvField(field);
+    return quoted.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+}
+
+QString cell(const char* tag, const QString& text, bool bold) {
+    const QString escaped = text.toHtmlEscaped();
+    const QString inner = bold ? QStringLiteral("<b>") + escaped + QStringLiteral("</b>") : escaped;
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), inner);
+}
+
+QString htmlTable(const QList<FigureRow>& rows) {
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    for (const QString& name : kHeader) html += cell("th", name, false);
+    html += QStringLiteral("</tr>");
+    for (const FigureRow& row : rows) {
+        const bool result = row.section == kResultsHeading;
+        html += QStringLiteral("<tr>");
+        for (const QString* text : {&row.item, &row.section, &row.name, &row.value, &row.unit}) {
+            html += cell("td", *text, result);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString htmlDocument(const QString& heading, const QStringList& lines,
+                     const QList<FigureRow>& rows) {
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><h2>") +
+                   heading.toHtmlEscaped() + QStringLiteral("</h2>");
+    for (const QString& line : lines) {
+        html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html + htmlTable(rows) + QStringLiteral("<p>") + kEstimateNote.toHtmlEscaped() +
+           QStringLiteral("</p></body></html>");
+}
+
+}  // namespace
+
+QList<FigureRow> estimateRows(const Estimate& estimate, const QString& item) {
+    QList<FigureRow> rows;
+    addFigures(rows, item, kInputsHeading, estimate.inputs);
+    addFigures(rows, item, kResultsHeading, estimate.results);
+    for (const QString& line : estimate.resultLines) {
+        rows.append({item, kResultsHeading, line, {}, {}});
+    }
+    return rows;
+}
+
+QList<FigureRow> jobRows(const Job& job) {
+    QList<FigureRow> rows;
+    for (qsizetype i = 0; i < job.items.size(); ++i) {
+        rows << estimateRows(job.items[i],
+                             QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title);
+    }
+    return rows;
+}
+
+QByteArray jobCsv(const Job& job) {
+    QString text = csvLine({std::begin(kHeader), std::end(kHeader)});
+    for (const FigureRow& row : jobRows(job)) {
+        text += csvLine({row.item, row.section, row.name, spreadsheetValue(row.value), row.unit});
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString estimateHtml(const Estimate& estimate) {
+    return htmlDocument(estimate.calculator,
+                        {QStringLiteral("Дата: ") + estimateDateText(estimate.date)},
+                        estimateRows(estimate, estimate.title));
+}
+
+QString jobHtml(const Job& job, const QDate& date) {
+    QStringList lines;
+    if (!job.address.isEmpty()) lines << job.address;
+    lines << QStringLiteral("Дата: ") + estimateDateText(date);
+    return htmlDocument(job.name, lines, jobRows(job));
+}
+
+}  // namespace kladomer

@@ -1,0 +1,37 @@
+// Estimates as a table a spreadsheet takes: one row a figure, with the item it
+// belongs to, its section, name, value and unit. The CSV file and the HTML
+// table put on the clipboard are both made of these rows.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "estimate/estimate_job.h"
+
+namespace kladomer {
+
+struct FigureRow {
+    QString item;
+    QString section;
+    QString name;
+    QString value;
+    QString unit;
+};
+
+// The rows of one estimate under the item's name, and of a whole job, item
+// by item ("1. Кирпичная кладка").
+QList<FigureRow> estimateRows(const Estimate& estimate, const QString& item);
+QList<FigureRow> jobRows(const Job& job);
+
+// The job as CSV in the form Russian spreadsheets open directly: UTF-8 with a
+// byte order mark, ";" between fields, a decimal comma in numbers, a header
+// row, CRLF line ends, and fields quoted where they must be.
+QByteArray jobCsv(const Job& job);
+
+// An HTML table of the rows, with the results in bold, under a heading; for
+// the clipboard beside the plain text.
+QString estimateHtml(const Estimate& estimate);
+QString jobHtml(const Job& job, const QDate& date);
+
+}  // namespace kladomer

@@ -1,0 +1,22 @@
+// Estimates as plain text: one "name: value unit" line a figure, the details
+// indented under their figure.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "estimate/estimate_job.h"
+
+namespace kladomer {
+
+// The inputs and results of an estimate, one line each, without its title,
+// date and note.
+QStringList estimateBodyLines(const Estimate& estimate);
+
+// One estimate as a document: its calculator, the date, the body and the note.
+QString estimateText(const Estimate& estimate);
+// A job as one document: its name, the address line when given, the date, the
+// numbered items and the note.
+QString jobText(const Job& job, const QDate& date);
+
+}  // namespace kladomer

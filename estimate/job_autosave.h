@@ -1,0 +1,41 @@
+// The job kept between runs: written whole to the user's data folder on every
+// change and read back at the next start. A file that cannot be read is moved
+// aside under a name of its own, kept and never deleted, and the job starts
+// empty.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "estimate/estimate_job.h"
+
+namespace kladomer {
+
+class JobAutosave {
+public:
+    // The file in the program's data folder (QStandardPaths::AppDataLocation).
+    JobAutosave();
+    explicit JobAutosave(QString fileName);
+
+    const QString& fileName() const { return fileName_; }
+
+    struct Restored {
+        Job job;
+        // Where a damaged file was moved; empty when none was.
+        QString setAside;
+        // Why it could not be read.
+        QString reason;
+    };
+    // The job last saved; an empty one when there is none yet. A damaged file
+    // that cannot be moved aside is never written over: saving stops.
+    Restored restore();
+
+    // Nothing when it was written whole; otherwise why not.
+    std::optional<QString> save(const Job& job) const;
+
+private:
+    QString fileName_;
+    bool keepOff_ = false;
+};
+
+}  // namespace kladomer

@@ -1,0 +1,31 @@
+// The job file: a small, versioned JSON document (its format is described in
+// estimate/JOB_FORMAT.md). Figures are kept as the exact texts the panels
+// showed, never as numbers, so that a job reads back word for word.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <variant>
+
+#include "estimate/estimate_job.h"
+
+namespace kladomer {
+
+// The extension of job files and their MIME type.
+inline const QString kJobFileExtension = QStringLiteral("kladomer");
+inline const QString kJobMimeType = QStringLiteral("application/x-kladomer-job");
+inline constexpr int kJobFormatVersion = 1;
+
+QByteArray jobToJson(const Job& job);
+
+// Why a file is not a job this program can open, in words for the user.
+struct JobReadError {
+    QString reason;
+};
+
+// The job a file holds, or why it cannot be read: not JSON, not a job of this
+// program, written by a newer version, or with a part missing or of the wrong
+// kind. Nothing of a file that fails is taken.
+std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes);
+
+}  // namespace kladomer
