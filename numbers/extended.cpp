@@ -104,7 +104,6 @@ public:
         // A dividend significand at least the divisor's is halved first, so
         // that exactly 64 quotient bits come out of one division.
         const bool halved = x.significand >= y.significand;
-        // The divisor's top bit is set, so the quotient fits 64 bits.
         const Wide numerator = Wide(x.significand) << (halved ? 63 : 64);
         const auto [quotient, remainder] = Wide::divide(numerator, y.significand);
         // One more quotient bit from the remainder, then sticky = remainder ≠ 0.
