@@ -305,7 +305,7 @@ TYPED_TEST(WideTest, LeadingZeros) {
 }
 
 // Operands whose 32-bit digits are often 0, 1, all ones or near the top bit,
-// where carries, borrows and the division's digit estimates go wrong if any.
+// where a slip in a carry, a borrow or a digit estimate of the division shows.
 class Operands {
 public:
     std::uint64_t half() { return (digit() << 32) | digit(); }
@@ -366,7 +366,7 @@ TEST(PortableWideSweep, AgreesWithTheCompilersWideNumbers) {
 }
 #endif
 
-// Without a wider type to compare with: the division undoes the product, and
+// On every CPU, __int128 or not: the division undoes the product, and
 // quotient × divisor + remainder gives the numerator back.
 TEST(PortableWideSweep, DivisionAndProductAgree) {
     Operands operands;
