@@ -55,13 +55,21 @@ fuzz:
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The Qt-free core (numbers/, calc/) and its tests on other CPUs: cross-built
-# with Debian's cross compilers (GoogleTest from its source package) and run
-# under qemu-user, on aarch64 and on big-endian s390x.
-CROSS_ARCHS ?= aarch64 s390x
+# with Debian's cross compilers (GoogleTest from its source package), linked
+# statically and run under qemu-user: on aarch64, on big-endian s390x, and on
+# 32-bit armhf and i386, whose compilers have no unsigned __int128, so the
+# extended real runs on its portable 128-bit arithmetic there (numbers/wide.h).
+# On i386 the x87 differential test runs too, against the x87 that qemu emulates.
+CROSS_ARCHS ?= aarch64 s390x armhf i386
 CROSS_DIR ?= build-cross
+# Debian's GNU triple of a CPU, where it is not <arch>-linux-gnu (as in
+# tests/cross/toolchain.cmake).
+CROSS_TRIPLE_armhf = arm-linux-gnueabihf
+CROSS_TRIPLE_i386 = i686-linux-gnu
+cross_triple = $(or $(CROSS_TRIPLE_$(1)),$(1)-linux-gnu)
 test-cross:
 	@scripts/install-packages.sh build-essential cmake make googletest qemu-user-static \
-		$(foreach arch,$(CROSS_ARCHS),g++-$(arch)-linux-gnu)
+		$(foreach arch,$(CROSS_ARCHS),g++-$(call cross_triple,$(arch)))
 	tests/cross/run.sh $(CROSS_DIR) $(JOBS) $(CROSS_ARCHS)
 
 # Into CMAKE_INSTALL_PREFIX (/usr/local unless PREFIX=… is given), under DESTDIR when set.

@@ -18,15 +18,18 @@ failed=0
 rows=()
 for exe in "$build"/*_fuzz; do
     name="$(basename "$exe" _fuzz)"
+    # A target built again against the portable 128-bit arithmetic
+    # (<name>_portable_wide) takes the seeds and dictionary of <name>.
+    seeds="${name%_portable_wide}"
     corpus="$work/corpus/$name"
     mkdir -p "$corpus"
-    if [ -d "$root/fuzz/corpus/$name" ]; then
-        cp -R "$root/fuzz/corpus/$name/." "$corpus/"
+    if [ -d "$root/fuzz/corpus/$seeds" ]; then
+        cp -R "$root/fuzz/corpus/$seeds/." "$corpus/"
     fi
     options=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -print_final_stats=1
              -artifact_prefix="$work/artifacts/$name-")
-    if [ -f "$root/fuzz/$name.dict" ]; then
-        options+=(-dict="$root/fuzz/$name.dict")
+    if [ -f "$root/fuzz/$seeds.dict" ]; then
+        options+=(-dict="$root/fuzz/$seeds.dict")
     fi
     log="$work/$name.log"
     echo "fuzzing $name for ${seconds}s (log: $log)"
@@ -46,12 +49,12 @@ for exe in "$build"/*_fuzz; do
     cov="$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$status")"
     features="$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$status")"
     units="$(sed -n 's/.* corp: \([0-9]*\)\/.*/\1/p' <<<"$status")"
-    rows+=("$(printf '%-16s %-7s %12s %7s %9s %8s' "$name" "$result" "${runs:-?}" "${cov:-?}" \
+    rows+=("$(printf '%-28s %-7s %12s %7s %9s %8s' "$name" "$result" "${runs:-?}" "${cov:-?}" \
         "${features:-?}" "${units:-?}")")
 done
 
 echo
-printf '%-16s %-7s %12s %7s %9s %8s\n' target result executions cov features corpus
+printf '%-28s %-7s %12s %7s %9s %8s\n' target result executions cov features corpus
 printf '%s\n' "${rows[@]}"
 echo "fuzz: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

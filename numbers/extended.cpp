@@ -1,5 +1,7 @@
 #include "numbers/extended.h"
 
+#include "numbers/wide.h"
+
 namespace kladomer {
 
 const char* FloatFault::what() const noexcept {
@@ -16,20 +18,12 @@ const char* FloatFault::what() const noexcept {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
-int leadingZeros(Wide x) {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? std::countl_zero(high)
-                     : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
-}
-
 // x >> shift, with every bit shifted out folded into the lowest bit.
 Wide shiftRightSticky(Wide x, int shift) {
     if (shift == 0) return x;
-    if (shift >= 128) return x != 0 ? 1 : 0;
-    const bool lost = (x << (128 - shift)) != 0;
-    return (x >> shift) | (lost ? 1 : 0);
+    if (shift >= 128) return Wide(x != Wide() ? 1u : 0u);
+    const bool lost = (x << (128 - shift)) != Wide();
+    return (x >> shift) | Wide(lost ? 1u : 0u);
 }
 
 [[noreturn]] void fault(FloatFault::Kind kind) { throw FloatFault(kind); }
@@ -76,9 +70,8 @@ public:
         Parts x = parts(a), y = parts(b);
         if (x.exponent < y.exponent) std::swap(x, y);
         // Both significands sit at bits 126..63, the smaller one then aligned.
-        const Wide larger = static_cast<Wide>(x.significand) << 63;
-        const Wide smaller =
-            shiftRightSticky(static_cast<Wide>(y.significand) << 63, x.exponent - y.exponent);
+        const Wide larger = Wide(x.significand) << 63;
+        const Wide smaller = shiftRightSticky(Wide(y.significand) << 63, x.exponent - y.exponent);
         if (x.negative == y.negative) return round(x.negative, x.exponent + 1, larger + smaller);
         if (larger == smaller) return zero(false);
         return larger > smaller ? round(x.negative, x.exponent + 1, larger - smaller)
@@ -94,7 +87,7 @@ public:
         }
         if (ca == Class::Zero || cb == Class::Zero) return zero(sign);
         const Parts x = parts(a), y = parts(b);
-        const Wide product = static_cast<Wide>(x.significand) * y.significand;
+        const Wide product = Wide::product(x.significand, y.significand);
         return round(sign, x.exponent + y.exponent - Extended::kBias + 1, product);
     }
 
@@ -111,15 +104,15 @@ public:
         // A dividend significand at least the divisor's is halved first, so
         // that exactly 64 quotient bits come out of one division.
         const bool halved = x.significand >= y.significand;
-        const Wide numerator = static_cast<Wide>(x.significand) << (halved ? 63 : 64);
-        const auto quotient = static_cast<std::uint64_t>(numerator / y.significand);
-        const Wide remainder = numerator - static_cast<Wide>(quotient) * y.significand;
+        const Wide numerator = Wide(x.significand) << (halved ? 63 : 64);
+        const auto [quotient, remainder] = Wide::divide(numerator, y.significand);
         // One more quotient bit from the remainder, then sticky = remainder ≠ 0.
-        const Wide doubled = remainder << 1;
-        const bool nextBit = doubled >= y.significand;
-        const Wide rest = nextBit ? doubled - y.significand : doubled;
-        const Wide wide = (static_cast<Wide>(quotient) << 64) |
-                          (static_cast<Wide>(nextBit ? 1 : 0) << 63) | (rest != 0 ? 1 : 0);
+        const Wide doubled = Wide(remainder) << 1;
+        const Wide divisor(y.significand);
+        const bool nextBit = doubled >= divisor;
+        const Wide rest = nextBit ? doubled - divisor : doubled;
+        const Wide wide = Wide::fromHalves(
+            quotient, (nextBit ? Extended::kIntegerBit : 0) | (rest != Wide() ? 1 : 0));
         return round(sign, x.exponent - y.exponent + Extended::kBias - (halved ? 0 : 1), wide);
     }
 
@@ -133,7 +126,7 @@ public:
         }
         // The encoding of a magnitude grows with the magnitude.
         const auto magnitude = [](Extended x) {
-            return (static_cast<Wide>(field(x)) << 64) | x.significand_;
+            return Wide::fromHalves(static_cast<std::uint64_t>(field(x)), x.significand_);
         };
         const Wide ma = magnitude(a), mb = magnitude(b);
         if (ma == mb) return std::partial_ordering::equivalent;
@@ -269,7 +262,7 @@ private:
     // Rounds wide × 2^(exponent - kBias - 127) (wide ≠ 0) to the format: the
     // one rounding step of every operation.
     static Extended round(bool negative, int exponent, Wide wide) {
-        const int shift = leadingZeros(wide);
+        const int shift = wide.leadingZeros();
         wide <<= shift;
         exponent -= shift;
         if (exponent < 1) {
@@ -277,8 +270,8 @@ private:
             wide = shiftRightSticky(wide, 1 - exponent);
             exponent = 0;
         }
-        auto significand = static_cast<std::uint64_t>(wide >> 64);
-        if (roundsUp(significand, static_cast<std::uint64_t>(wide))) {
+        std::uint64_t significand = wide.high();
+        if (roundsUp(significand, wide.low())) {
             ++significand;
             if (significand == 0) {
                 significand = Extended::kIntegerBit;

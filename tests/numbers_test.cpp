@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tests/support/extended_bits.h"
 
@@ -153,45 +154,47 @@ TEST(ReadReal, TinyValuesBecomeDenormalOrZeroWhenStored) {
 }
 
 // digits × 10^k correctly rounded to the format (ties to even), from exact
-// integers: a product of up to 154 bits, or a quotient by long division.
+// whole numbers in 32-bit digits (so it builds where there is no __int128):
+// the product, or the digits times 2^192 divided by ten -k times, each
+// remainder kept as a sticky bit.
 Bits correctlyRounded(std::uint64_t digits, int k, bool negative) {
-    __extension__ typedef unsigned __int128 Wide;
     const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
     if (digits == 0) return {sign, 0};
-    Wide top = 0;  // the 66 leading bits, the lowest of weight 2^lowest
-    int lowest = 0;
+    std::vector<std::uint32_t> limbs;  // least significant first
+    const int scale = k < 0 ? 192 : 0;
+    limbs.assign(scale / 32, 0);
+    limbs.push_back(static_cast<std::uint32_t>(digits));
+    limbs.push_back(static_cast<std::uint32_t>(digits >> 32));
     bool sticky = false;
-    if (k >= 0) {
-        std::uint64_t limbs[3] = {digits, 0, 0};  // least significant first
-        for (int i = 0; i < k; ++i) {
-            Wide carry = 0;
-            for (std::uint64_t& limb : limbs) {
-                carry += static_cast<Wide>(limb) * 10;
-                limb = static_cast<std::uint64_t>(carry);
-                carry >>= 64;
-            }
+    for (int i = 0; i < k; ++i) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            carry += std::uint64_t{limb} * 10;
+            limb = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
         }
-        const auto bit = [&](int i) { return i < 0 ? 0 : (limbs[i / 64] >> (i % 64)) & 1; };
-        int length = 192;
-        while (bit(length - 1) == 0) --length;
-        for (int i = length - 1; i >= length - 66; --i) top = top * 2 + bit(i);
-        for (int i = length - 67; i >= 0; --i) sticky = sticky || bit(i) != 0;
-        lowest = length - 66;
-    } else {
-        Wide divisor = 1;
-        for (int i = 0; i < -k; ++i) divisor *= 10;
-        top = digits / divisor;
-        Wide remainder = digits % divisor;
-        for (; top < (static_cast<Wide>(1) << 65); --lowest) {
-            remainder <<= 1;
-            const bool one = remainder >= divisor;
-            if (one) remainder -= divisor;
-            top = top * 2 + (one ? 1 : 0);
-        }
-        sticky = remainder != 0;
+        if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
     }
-    auto kept = static_cast<std::uint64_t>(top >> 2);
-    const auto guard = static_cast<unsigned>(top & 3);
+    for (int i = 0; i > k; --i) {
+        std::uint64_t rest = 0;
+        for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+            rest = rest << 32 | *limb;
+            *limb = static_cast<std::uint32_t>(rest / 10);
+            rest %= 10;
+        }
+        sticky = sticky || rest != 0;
+    }
+    const auto bit = [&](int i) -> std::uint64_t {
+        return i < 0 ? 0 : (limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1;
+    };
+    // The 64 leading bits, then two guard bits, the lowest of weight 2^lowest.
+    int length = static_cast<int>(limbs.size()) * 32;
+    while (bit(length - 1) == 0) --length;
+    std::uint64_t kept = 0;
+    for (int i = length - 1; i >= length - 64; --i) kept = kept << 1 | bit(i);
+    const auto guard = static_cast<unsigned>(bit(length - 65) << 1 | bit(length - 66));
+    for (int i = length - 67; i >= 0; --i) sticky = sticky || bit(i) != 0;
+    int lowest = length - 66 - scale;
     if (guard > 2 || (guard == 2 && (sticky || (kept & 1) != 0))) {
         if (++kept == 0) {
             kept = std::uint64_t{1} << 63;

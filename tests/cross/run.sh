@@ -14,6 +14,6 @@ for arch in "$@"; do
     cmake -S "$root/tests/cross" -B "$build" -DKLADOMER_CROSS_ARCH="$arch" \
         -DCMAKE_TOOLCHAIN_FILE="$root/tests/cross/toolchain.cmake" >/dev/null
     cmake --build "$build" -j "$jobs"
-    echo "== $arch: running the core tests under qemu-$arch-static"
+    echo "== $arch: running the core tests under qemu-user"
     (cd "$build" && ctest --output-on-failure -j "$jobs")
 done
