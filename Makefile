@@ -96,7 +96,7 @@ pictures:
 fonts:
 	assets/tools/make_fonts.sh
 
-CXX_SOURCES = find app calc controls form numbers print startup tests bench fuzz -name '*.cpp' -o -name '*.h'
+CXX_SOURCES = find app calc controls estimate form numbers print startup tests bench fuzz -name '*.cpp' -o -name '*.h'
 
 format:
 	@scripts/install-packages.sh clang-format

@@ -112,8 +112,9 @@ public:
     void row(const QString& name, const QString& value, const QString& unit, bool bold) {
         const QString texts[] = {name, value, unit};
         for (int column = 0; column < 3; ++column) {
-            table_->cellAt(row_, column).firstCursorPosition().insertText(texts[column],
-                                                                          textFormat(11, bold));
+            table_->cellAt(row_, column)
+                .firstCursorPosition()
+                .insertText(texts[column], textFormat(11, bold));
         }
         ++row_;
     }
@@ -138,7 +139,8 @@ private:
 
 int figureRows(const QList<EstimateFigure>& figures) {
     int rows = 0;
-    for (const EstimateFigure& figure : figures) rows += 1 + static_cast<int>(figure.details.size());
+    for (const EstimateFigure& figure : figures)
+        rows += 1 + static_cast<int>(figure.details.size());
     return rows;
 }
 
@@ -205,7 +207,8 @@ void EstimatePages::addBlock(std::unique_ptr<QTextDocument> document) {
 
 EstimatePages EstimatePages::forEstimate(const Estimate& estimate) {
     EstimatePages pages(estimate.title, estimate.title);
-    pages.addBlock(linesBlock(estimate.calculator, textFormat(16, true), {dateLine(estimate.date)}));
+    pages.addBlock(
+        linesBlock(estimate.calculator, textFormat(16, true), {dateLine(estimate.date)}));
     // The title above says which calculator it is.
     pages.addBlock(itemBlock(QString(), estimate));
     pages.addBlock(linesBlock(kEstimateNote, textFormat(10), {}));
@@ -220,8 +223,8 @@ EstimatePages EstimatePages::forJob(const Job& job, const QDate& date) {
     lines << dateLine(date);
     pages.addBlock(linesBlock(job.name, textFormat(16, true), lines));
     for (qsizetype i = 0; i < job.items.size(); ++i) {
-        pages.addBlock(itemBlock(
-            QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title, job.items[i]));
+        pages.addBlock(itemBlock(QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title,
+                                 job.items[i]));
     }
     pages.addBlock(linesBlock(kEstimateNote, textFormat(10), {}));
     pages.paginate();
@@ -257,13 +260,14 @@ void EstimatePages::paginate() {
     pageCount_ = placements_.empty() ? 0 : placements_.back().page + 1;
 }
 
-QList<int> EstimatePages::blockPages() const {
-    QList<int> pages(static_cast<qsizetype>(blocks_.size()), -1);
+QList<EstimatePages::Span> EstimatePages::blockSpans() const {
+    QList<Span> spans(static_cast<qsizetype>(blocks_.size()), Span{-1, -1});
     for (const Placement& placement : placements_) {
-        int& first = pages[static_cast<qsizetype>(placement.block)];
-        if (first < 0) first = placement.page;
+        Span& span = spans[static_cast<qsizetype>(placement.block)];
+        if (span.first < 0) span.first = placement.page;
+        span.last = placement.page;
     }
-    return pages;
+    return spans;
 }
 
 void EstimatePages::paint(QPagedPaintDevice& device) const {

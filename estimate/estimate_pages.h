@@ -38,9 +38,12 @@ public:
 
     const QString& title() const { return title_; }
     int pageCount() const { return pageCount_; }
-    // The page each block starts on, first block (the title) first; for tests
-    // and for the reader of this code.
-    QList<int> blockPages() const;
+    // The pages each block lies on, from the title block to the note.
+    struct Span {
+        int first;
+        int last;
+    };
+    QList<Span> blockSpans() const;
 
     // Sets the device to the pages' layout and paints every page on it.
     void paint(QPagedPaintDevice& device) const;

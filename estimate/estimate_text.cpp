@@ -12,7 +12,9 @@ QString figureLine(const EstimateFigure& figure) {
     return figure.name + QStringLiteral(": ") + valueWithUnit(figure);
 }
 
-QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+QString joined(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 }  // namespace
 

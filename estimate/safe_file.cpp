@@ -9,10 +9,14 @@ std::optional<QString> writeWholeFile(const QString& fileName, const QByteArray&
     if (!file.open(QIODevice::WriteOnly)) {
         return QStringLiteral("Папка не существует или в нее запрещена запись.");
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // The buffer is flushed and checked here: QSaveFile's commit does not
+    // report a failed flush of its last bytes (a full disk), and would put an
+    // empty file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         file.cancelWriting();
-        return QStringLiteral("Не хватило места на диске или запись была прервана. Прежний "
-                              "файл, если он был, остался без изменений.");
+        return QStringLiteral(
+            "Не хватило места на диске или запись была прервана. Прежний "
+            "файл, если он был, остался без изменений.");
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "estimate/estimate_job.h"
 #include "estimate/estimate_text.h"
@@ -40,9 +41,15 @@ public:
         field->setText(job_.items().value(index.row()).title);
         field->selectAll();
     }
+    // The job takes the title once the editor has closed: its change rebuilds
+    // the list, which must not happen under the open editor.
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        job_.setTitle(index.row(), static_cast<QLineEdit*>(editor)->text());
+        QTimer::singleShot(
+            0, &job_,
+            [job = &job_, row = index.row(), title = static_cast<QLineEdit*>(editor)->text()] {
+                job->setTitle(row, title);
+            });
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex&) const override {
@@ -76,6 +83,12 @@ EstimateListScreen::EstimateListScreen(EstimateJob& job, const QList<QAction*>& 
 }
 
 EstimateListScreen::~EstimateListScreen() = default;
+
+// The list is what the screen is for: the keyboard lands there.
+void EstimateListScreen::showEvent(QShowEvent* event) {
+    Panel::showEvent(event);
+    ui->estimateListItems->setFocus();
+}
 
 int EstimateListScreen::currentItem() const { return ui->estimateListItems->currentRow(); }
 

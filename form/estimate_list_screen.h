@@ -35,6 +35,9 @@ public:
     void selectItem(int index);
     BitBtn& closeButton() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
 

@@ -13,7 +13,8 @@
 #          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
 #          (desktop-file-utils, appstream); poppler-utils reads a written PDF
 #          back as text in the estimate tests; wmctrl restores the window in the
-#          small-screen test; weston (headless) and qt6-wayland run it under Wayland.
+#          small-screen test; weston (headless) and qt6-wayland run it under Wayland;
+#          python3's csv module reads the CSV the program writes back.
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
 # bench    the start-up benchmark: its private X server and window manager, and
@@ -37,7 +38,7 @@ for target in "${@:-run}"; do
     case $target in
         run) packages+=("${run[@]}") ;;
         test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
-                       poppler-utils wmctrl weston qt6-wayland) ;;
+                       poppler-utils wmctrl weston qt6-wayland python3) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench)" >&2; exit 2 ;;

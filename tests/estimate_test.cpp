@@ -10,15 +10,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +37,7 @@
 #include "form/lumber_panel.h"
 #include "form/mortar_panel.h"
 #include "tests/gui_test_main.h"
+#include "tests/support/small_disk.h"
 #include "tests/widget_driver.h"
 
 namespace kladomer {
@@ -455,6 +460,16 @@ TEST_F(EstimateTest, ListGathersTwoCalculatorsAndLosesTheRemovedOne) {
     click(test::find(*screen, "removeEstimateItemButton"));
     ASSERT_EQ(items->count(), 2);
     EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Кирпичная кладка\n")));
+    // The choice moves on to the next item, so a second Delete takes that one.
+    EXPECT_EQ(items->currentRow(), 1);
+    // Ctrl+Z brings the removed one back where it stood, and Delete in the
+    // list removes the chosen one.
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(items->count(), 3);
+    EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Пиломатериал\n")));
+    items->setFocus();
+    QTest::keyClick(items, Qt::Key_Delete);
+    ASSERT_EQ(items->count(), 2);
 
     click(test::find(*screen, "copyEstimateListButton"));
     const QString mortar = expected(kCopyRows[0].text);
@@ -490,9 +505,23 @@ TEST_F(EstimateTest, ListOpensFromTheStartScreenInThePanelsPlaceAndIsCleared) {
     EXPECT_EQ(screen->geometry(), find("Panel4")->geometry());
     EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 1);
     {
+        // Enter in the box keeps the list: the safe answer is the default.
         const test::MessageBoxCatcher confirm;
         QTest::keyClick(&form, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_EQ(confirm.seen().size(), 1);
+        EXPECT_EQ(confirm.seen()[0].defaultButton, s("Отмена"));
+    }
+    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 0);
+    ASSERT_TRUE(find<QAction>("undoEstimateList")->isEnabled());
+    // The window is active again once the box has gone, as a window manager makes it.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), find("estimateListItems"));
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 1);
+    {
+        const test::MessageBoxCatcher confirm;
+        QTest::keyClick(&form, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
     }
     EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 0);
     EXPECT_TRUE(find("estimateListEmpty")->isVisible());
@@ -500,6 +529,312 @@ TEST_F(EstimateTest, ListOpensFromTheStartScreenInThePanelsPlaceAndIsCleared) {
     click(test::find(*screen, "estimateListClose"));
     EXPECT_TRUE(find("Memo1")->isVisible());
     EXPECT_TRUE(find("estimateListWindowButton")->isVisible());
+}
+
+// ---- one truth per calculation ----------------------------------------------------
+
+struct ChangeRow {
+    const char* name;
+    const Calculator* calculator;
+    std::function<void(EstimateTest&)> calculate;
+    std::function<void(EstimateTest&)> change;
+};
+
+void PrintTo(const ChangeRow& row, std::ostream* os) { *os << row.name; }
+
+class EstimateAfterAChange : public EstimateTest,
+                             public ::testing::WithParamInterface<ChangeRow> {};
+
+const char* const kRecordActions[] = {"copyEstimate", "printEstimate", "saveEstimatePdf",
+                                      "addToEstimate"};
+
+// Before a calculation, and once anything of the panel changes after one,
+// there is nothing to copy, print, save or add: no figures the program did not
+// work out for these inputs ever leave it.
+TEST_P(EstimateAfterAChange, NothingLeavesThePanelUntilTheNextCalculation) {
+    const ChangeRow& row = GetParam();
+    openCalculator(*row.calculator);
+    const auto expectWaiting = [&](const char* when) {
+        for (const char* name : kRecordActions) {
+            QToolButton* strip = button(*row.calculator, name);
+            EXPECT_FALSE(strip->isEnabled()) << when << " " << name;
+            EXPECT_EQ(strip->toolTip(), s("Сначала выполните расчет")) << when << " " << name;
+        }
+    };
+    expectWaiting("before");
+    row.calculate(*this);
+    for (const char* name : kRecordActions) {
+        EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name;
+    }
+    row.change(*this);
+    expectWaiting("after the change");
+    // The shortcuts do nothing either.
+    QGuiApplication::clipboard()->setText(s("unchanged"));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard(), s("unchanged"));
+    EXPECT_TRUE(form.findChildren<QListWidget*>().isEmpty() ||
+                find<QListWidget>("estimateListItems")->count() == 0);
+}
+
+TEST_F(EstimateTest, TheNextCalculationRecordsWhatIsShownThen) {
+    openCalculator(kLumber);
+    lumber(*this, {"40", "200", "6", "30", ""});
+    retype(find("Edit18"), "50");
+    // "Расчет" waits for "Сброс" here; the fields are typed again.
+    click("BitBtn15");
+    lumber(*this, {"40", "200", "6", "50", ""});
+    click(button(kLumber, "copyEstimate"));
+    EXPECT_TRUE(clipboard().contains(s("Количество: 50 шт\nРезультаты:\nОбъем: 2.400 куб. м\n")))
+        << clipboard().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, EstimateAfterAChange,
+    ::testing::Values(
+        ChangeRow{"LumberCountRetyped", &kLumber,
+                  [](EstimateTest& t) {
+                      lumber(t, {"40", "200", "6", "30", ""});
+                  },
+                  [](EstimateTest& t) { t.retype(t.find("Edit18"), "50"); }},
+        ChangeRow{"BrickworkFacingSwitchedOff", &kBrickwork, brickworkWithOpenings,
+                  [](EstimateTest& t) { t.pick("ComboBox3", 0); }},
+        ChangeRow{"BrickworkResultTypedInto", &kBrickwork, brickworkWithOpenings,
+                  [](EstimateTest& t) {
+                      t.click("LabeledEdit1");
+                      QTest::keyClick(t.find("LabeledEdit1"), Qt::Key_End);
+                      t.type(t.find("LabeledEdit1"), "9");
+                  }},
+        ChangeRow{"MortarQuantityTyped", &kMortar, mortarConcrete,
+                  // Every quantity is locked after a result; a list picked anew clears them.
+                  [](EstimateTest& t) { t.pick("ComboBox5", 1); }},
+        ChangeRow{"FoundationSpanRetyped", &kFoundation, foundationExampleA,
+                  [](EstimateTest& t) { t.retype(t.find("Edit12"), "700"); }}),
+    test::kRowName);
+
+TEST_F(EstimateTest, TheCopyIsTheRecordOfTheCalculationAndATableBesideTheText) {
+    openCalculator(kLumber);
+    lumber(*this, {"40", "200", "6", "7.5", ""});
+    click(button(kLumber, "copyEstimate"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasHtml());
+    const QString html = data->html();
+    EXPECT_TRUE(html.contains(s("<table"))) << html.toStdString();
+    // The results in bold, each figure in its own cells.
+    EXPECT_TRUE(
+        html.contains(s("<td><b>Объем</b></td><td><b>0.360</b></td><td><b>куб. м</b></td>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(s("<td>Толщина</td><td>40</td><td>мм</td>"))) << html.toStdString();
+    EXPECT_EQ(data->text(), expected(kCopyRows[3].text));
+}
+
+// ---- files: asked before replacing, never faked ----------------------------------------
+
+// Saves the lumber example's PDF through the dialog, the name typed as given.
+void saveLumberPdf(EstimateTest& t, const QString& typed) {
+    bool asked = false;
+    const test::DialogHandler answer = saveAs(typed, asked);
+    t.click(t.button(kLumber, "saveEstimatePdf"));
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(EstimateTest, ReplacingIsAskedForTheNameWithItsExtension) {
+    openCalculator(kLumber);
+    lumber(*this, {"40", "200", "6", "7.5", ""});
+    QTemporaryDir folder;
+    QFile old(folder.filePath(s("a.pdf")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    {
+        const test::MessageBoxCatcher keep(QMessageBox::Cancel);
+        saveLumberPdf(*this, folder.filePath(s("a")));
+        ASSERT_EQ(keep.seen().size(), 1);
+        EXPECT_EQ(keep.seen()[0].text,
+                  s("Файл ") + folder.filePath(s("a.pdf")) + s(" уже существует. Заменить его?"));
+        EXPECT_EQ(keep.seen()[0].defaultButton, s("Отмена"));
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    old.close();
+    {
+        const test::MessageBoxCatcher replace(QMessageBox::Ok);
+        saveLumberPdf(*this, folder.filePath(s("a")));
+        ASSERT_EQ(replace.seen().size(), 1);
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().startsWith("%PDF"));
+}
+
+TEST_F(EstimateTest, AFullDiskIsToldAndTheOldPdfStaysWhole) {
+    QTemporaryDir folder;
+    const test::SmallDisk disk(folder.path());
+    if (!disk.ready()) GTEST_SKIP() << "a small disk needs root";
+    QFile old(folder.filePath(s("a.pdf")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    disk.fill();
+    openCalculator(kLumber);
+    lumber(*this, {"40", "200", "6", "7.5", ""});
+    {
+        const test::MessageBoxCatcher boxes;
+        saveLumberPdf(*this, folder.filePath(s("a.pdf")));
+        ASSERT_EQ(boxes.seen().size(), 2)
+            << boxes.seen().value(0).text.toStdString() << " "
+            << QDir(folder.path()).entryList(QDir::Files).join(u',').toStdString() << " "
+            << QFileInfo(old.fileName()).size() << " "
+            << QFileInfo(folder.filePath(s("filler"))).size();
+        EXPECT_EQ(boxes.seen()[1].icon, QMessageBox::Warning);
+        EXPECT_EQ(boxes.seen()[1].text, s("Не удалось записать файл ") + old.fileName());
+        EXPECT_TRUE(boxes.seen()[1].informativeText.startsWith(s("Не хватило места на диске")));
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{s("a.pdf"), s("filler")}));
+}
+
+// ---- the job: a name, titles, a file, kept between runs --------------------------------
+
+// Adds the lumber and the brickwork examples and opens the list.
+QListWidget* twoItemJob(EstimateTest& t) {
+    t.openCalculator(kLumber);
+    lumber(t, {"40", "200", "6", "7.5", ""});
+    t.click(t.button(kLumber, "addToEstimate"));
+    t.leaveCalculator(kLumber);
+    t.openCalculator(kBrickwork);
+    brickworkWithOpenings(t);
+    t.click(t.button(kBrickwork, "addToEstimate"));
+    t.click(t.button(kBrickwork, "showEstimateList"));
+    return t.find<QListWidget>("estimateListItems");
+}
+
+TEST_F(EstimateTest, TheJobIsNamedAndItsItemsRetitledInPlace) {
+    QListWidget* items = twoItemJob(*this);
+    retype(find("estimateJobName"), "Дом на Садовой");
+    retype(find("estimateJobAddress"), "ул. Садовая, 5");
+    // F2 edits the chosen item's title in place.
+    click(items->viewport(), items->visualItemRect(items->item(1)).center());
+    items->setFocus();
+    QTest::keyClick(items, Qt::Key_F2);
+    auto* title = items->findChild<QLineEdit*>(s("estimateItemTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), s("Кирпичная кладка"));
+    retype(title, "Стена гаража");
+    pressEnter(title);
+    QTRY_VERIFY(items->item(1)->text().startsWith(s("2. Стена гаража\n")));
+    EXPECT_EQ(find<QLabel>("estimateListTitle")->text(), s("Дом на Садовой"));
+    click(test::find(*find("estimateListScreen"), "copyEstimateListButton"));
+    EXPECT_TRUE(clipboard().startsWith(s("Дом на Садовой\nул. Садовая, 5\nДата: ")));
+    EXPECT_TRUE(clipboard().contains(s("\n\n2. Стена гаража\nИсходные данные:\n")));
+}
+
+TEST_F(EstimateTest, CsvOpensInASpreadsheetWithTheRightColumns) {
+    twoItemJob(*this);
+    QTemporaryDir folder;
+    bool asked = false;
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("смета")), asked);
+        click(test::find(*find("estimateListScreen"), "saveEstimateListCsvButton"));
+    }
+    EXPECT_TRUE(asked);
+    QProcess python;
+    python.start(s("python3"), {s("-c"),
+                                s("import csv, json, sys\n"
+                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                  "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
+                                folder.filePath(s("смета.csv"))});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_GT(rows.size(), 1);
+    EXPECT_EQ(rows[0].toArray().size(), 5);
+    const auto has = [&rows](const QStringList& wanted) {
+        for (const QJsonValue row : rows) {
+            if (row.toArray().toVariantList() == QVariant(wanted).toList()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has({s("1. Пиломатериал"), s("Результаты"), s("Объем"), s("0,360"), s("куб. м")}));
+    EXPECT_TRUE(has({s("2. Кирпичная кладка"), s("Результаты"), s("Раствор"), s("1665"), s("л")}));
+}
+
+TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
+    QListWidget* items = twoItemJob(*this);
+    QWidget* screen = find("estimateListScreen");
+    QTemporaryDir folder;
+    bool asked = false;
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("дом")), asked);
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(asked);
+    const QString saved = folder.filePath(s("дом.kladomer"));
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    {
+        const test::MessageBoxCatcher confirm;
+        click(test::find(*screen, "clearEstimateListButton"));
+    }
+    ASSERT_EQ(items->count(), 0);
+    const auto open = [&](const QString& file) {
+        bool opened = false;
+        const test::DialogHandler answer = saveAs(file, opened);
+        click(test::find(*screen, "openEstimateListButton"));
+        EXPECT_TRUE(opened);
+    };
+    open(saved);
+    ASSERT_EQ(items->count(), 2);
+    EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Кирпичная кладка\n")));
+
+    QFile damaged(folder.filePath(s("сломанный.kladomer")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"format\": \"kladomer-job\", \"version\": 1, \"items\": [{");
+    damaged.close();
+    {
+        const test::MessageBoxCatcher boxes;
+        open(damaged.fileName());
+        ASSERT_EQ(boxes.seen().size(), 1);
+        EXPECT_EQ(boxes.seen()[0].text, s("Не удалось открыть файл ") + damaged.fileName());
+        EXPECT_EQ(boxes.seen()[0].informativeText,
+                  s("Файл поврежден или не является сметой Кладомера."));
+    }
+    EXPECT_EQ(items->count(), 2);
+}
+
+TEST_F(EstimateTest, TheJobSurvivesClosingAndReopeningTheProgram) {
+    twoItemJob(*this);
+    retype(find("estimateJobName"), "Дача");
+    // The next run: a new window restores the job once its first frame is up.
+    TForm1 next;
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    QTRY_VERIFY(next.findChild<QAction*>(s("showEstimateList")) != nullptr);
+    next.findChild<QAction*>(s("showEstimateList"))->trigger();
+    auto* items = test::find<QListWidget>(next, "estimateListItems");
+    QTRY_COMPARE(items->count(), 2);
+    EXPECT_EQ(test::find<QLineEdit>(next, "estimateJobName")->text(), s("Дача"));
+}
+
+TEST_F(EstimateTest, ADamagedKeptJobIsSetAsideAndTheUserToldOnce) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile kept(QDir(folder).filePath(s("job.kladomer")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("not a job");
+    kept.close();
+    const test::MessageBoxCatcher boxes;
+    TForm1 next;
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    QTRY_COMPARE(boxes.seen().size(), 1);
+    EXPECT_EQ(boxes.seen()[0].text,
+              s("Сохраненную смету не удалось прочитать. Начата новая смета."));
+    const QStringList aside = QDir(folder).entryList({s("job.kladomer.damaged-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile moved(QDir(folder).filePath(aside[0]));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), QByteArray("not a job"));
+    EXPECT_TRUE(boxes.seen()[0].informativeText.contains(aside[0]));
 }
 
 // ---- the fault boxes tell what to check -------------------------------------------

@@ -1,0 +1,387 @@
+// The estimate as data, without a window: the job file read back word for
+// word and refused when it is not a job; the CSV read back by a real CSV
+// reader; the pages never splitting an item and numbered; taking back
+// removals; writing a file whole or not at all, a kill in the middle of an
+// autosave included.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <variant>
+
+#include "estimate/estimate_job.h"
+#include "estimate/estimate_pages.h"
+#include "estimate/estimate_table.h"
+#include "estimate/job_autosave.h"
+#include "estimate/job_file.h"
+#include "estimate/safe_file.h"
+#include "form/look.h"
+#include "tests/support/small_disk.h"
+
+namespace kladomer {
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+Estimate brickwork() {
+    return {s("Кирпичная кладка"),
+            s("Стена; гаража \"северная\""),
+            {{s("Толщина стены"), s("1 кирпич")},
+             {s("Длина стены"), s("1000"), s("см")},
+             {s("Проемы"), s("150см X 120см; +90см X 210см")}},
+            {{s("Кирпич"), s("1066"), s("шт"), {s("1 клетка 66 шт")}},
+             {s("Раствор"), s("1665"), s("л")}},
+            {},
+            QDate(2026, 12, 17)};
+}
+
+Estimate lumber() {
+    return {s("Пиломатериал"),
+            s("Пиломатериал"),
+            {{s("Толщина"), s("40"), s("мм")}, {s("Количество"), s("7.5"), s("шт")}},
+            {{s("Объем"), s("0.360"), s("куб. м")}, {s("Штук в 1 куб. м"), s("20.833"), s("шт")}},
+            {},
+            QDate(2026, 12, 16)};
+}
+
+Estimate mortar() {
+    return {s("Строительный раствор"),
+            s("Строительный раствор"),
+            {{s("Марка раствора"), s("Бетон М200")}, {s("Цемент"), s("50"), s("кг")}},
+            {{s("Песок"), s("105"), s("л")}},
+            {s("Состав в объемных долях (цемент:песок:гравий) - 1 : 2.5 : 4.2")},
+            QDate(2026, 12, 17)};
+}
+
+Job threeItems() {
+    return {s("Дом на Садовой"), s("ул. Садовая, 5"), {brickwork(), lumber(), mortar()}};
+}
+
+// ---- the job file -------------------------------------------------------------
+
+TEST(JobFileTest, ReadsBackWordForWord) {
+    const Job job = threeItems();
+    const auto read = jobFromJson(jobToJson(job));
+    ASSERT_TRUE(std::holds_alternative<Job>(read))
+        << std::get<JobReadError>(read).reason.toStdString();
+    EXPECT_EQ(std::get<Job>(read), job);
+    // Versioned and named, the figures kept as the texts shown.
+    const QJsonObject root = QJsonDocument::fromJson(jobToJson(job)).object();
+    EXPECT_EQ(root.value(s("format")).toString(), s("kladomer-job"));
+    EXPECT_EQ(root.value(s("version")).toInt(), 1);
+    EXPECT_EQ(root.value(s("items"))
+                  .toArray()[1]
+                  .toObject()
+                  .value(s("results"))
+                  .toArray()[0]
+                  .toObject()
+                  .value(s("value")),
+              s("0.360"));
+}
+
+struct BadFileRow {
+    const char* name;
+    const char* json;
+    const char* reasonStart;
+};
+
+void PrintTo(const BadFileRow& row, std::ostream* out) { *out << row.name; }
+
+class JobFileRefuses : public ::testing::TestWithParam<BadFileRow> {};
+
+TEST_P(JobFileRefuses, WithAReasonInRussian) {
+    const auto read = jobFromJson(QByteArray(GetParam().json));
+    ASSERT_TRUE(std::holds_alternative<JobReadError>(read));
+    EXPECT_TRUE(std::get<JobReadError>(read).reason.startsWith(s(GetParam().reasonStart)))
+        << std::get<JobReadError>(read).reason.toStdString();
+}
+
+constexpr const char* kDamaged = "Файл поврежден или не является сметой";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, JobFileRefuses,
+    ::testing::Values(
+        BadFileRow{"NotJson", "{\"format\": \"kladomer-job\", \"vers", kDamaged},
+        BadFileRow{"Empty", "", kDamaged},
+        BadFileRow{"AnotherFormat", R"({"format": "other", "version": 1, "items": []})", kDamaged},
+        BadFileRow{"NoVersion", R"({"format": "kladomer-job", "name": "a", "items": []})",
+                   kDamaged},
+        BadFileRow{"NewerVersion", R"({"format": "kladomer-job", "version": 2, "items": []})",
+                   "Смета сохранена более новой версией программы"},
+        BadFileRow{"ItemsNotAList",
+                   R"({"format": "kladomer-job", "version": 1, "name": "a", "items": {}})",
+                   kDamaged},
+        BadFileRow{"FigureValueANumber",
+                   R"({"format": "kladomer-job", "version": 1, "name": "a", "items": [
+                       {"calculator": "Пиломатериал", "title": "", "date": "2026-12-17",
+                        "inputs": [{"name": "Толщина", "value": 40, "unit": "мм"}],
+                        "results": [], "lines": []}]})",
+                   kDamaged},
+        BadFileRow{"NoDate",
+                   R"({"format": "kladomer-job", "version": 1, "name": "a", "items": [
+                       {"calculator": "Пиломатериал", "title": "",
+                        "inputs": [], "results": [], "lines": []}]})",
+                   kDamaged}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- CSV, read back by Python's csv module -----------------------------------------
+
+QList<QStringList> readCsvWithPython(const QByteArray& bytes) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.csv"));
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    QProcess python;
+    // utf-8-sig takes the byte order mark off, as spreadsheets do.
+    python.start(s("python3"), {s("-c"),
+                                s("import csv, json, sys\n"
+                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                  "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
+                                file});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    QList<QStringList> rows;
+    for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList fields;
+        for (const QJsonValue field : row.toArray()) fields << field.toString();
+        rows << fields;
+    }
+    return rows;
+}
+
+TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
+    const QByteArray csv = jobCsv(threeItems());
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> rows = readCsvWithPython(csv);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0], (QStringList{s("Позиция"), s("Раздел"), s("Параметр"), s("Значение"),
+                                    s("Ед. изм.")}));
+    for (const QStringList& row : rows) EXPECT_EQ(row.size(), 5) << row.join(u'|').toStdString();
+    // The title with ";" and quotes comes back whole.
+    const QString wall = s("1. Стена; гаража \"северная\"");
+    EXPECT_TRUE(rows.contains(
+        QStringList{wall, s("Исходные данные"), s("Длина стены"), s("1000"), s("см")}));
+    EXPECT_TRUE(rows.contains(QStringList{wall, s("Результаты"), s("Кирпич"), s("1066"), s("шт")}));
+    EXPECT_TRUE(rows.contains(
+        QStringList{wall, s("Результаты"), QString(), s("1 клетка 66 шт"), QString()}));
+    EXPECT_TRUE(rows.contains(
+        QStringList{s("2. Пиломатериал"), s("Результаты"), s("Объем"), s("0,360"), s("куб. м")}));
+    EXPECT_TRUE(rows.contains(QStringList{s("2. Пиломатериал"), s("Исходные данные"),
+                                          s("Количество"), s("7,5"), s("шт")}));
+    // A text that only looks numeric in part stays as shown.
+    EXPECT_TRUE(rows.contains(QStringList{wall, s("Исходные данные"), s("Проемы"),
+                                          s("150см X 120см; +90см X 210см"), QString()}));
+    // The heading; 3 inputs, 2 results and a lot line; 2 and 2; 2, 1 and the composition.
+    EXPECT_EQ(rows.size(), 1 + 6 + 4 + 4);
+}
+
+// ---- pages -----------------------------------------------------------------------
+
+int pdfPages(const QByteArray& pdf) {
+    QTemporaryDir folder;
+    QFile out(folder.filePath(s("p.pdf")));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(pdf);
+    out.close();
+    QProcess info;
+    info.start(s("pdfinfo"), {out.fileName()});
+    EXPECT_TRUE(info.waitForFinished(30000));
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(s("Pages:"))) return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+QString pdfPageText(const QByteArray& pdf, int page) {
+    QTemporaryDir folder;
+    QFile out(folder.filePath(s("p.pdf")));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(pdf);
+    out.close();
+    QProcess text;
+    text.start(s("pdftotext"), {s("-f"), QString::number(page), s("-l"), QString::number(page),
+                                s("-enc"), s("UTF-8"), out.fileName(), s("-")});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+// The pages are set in the program's bundled face, which the window registers.
+class EstimatePagesTest : public ::testing::Test {
+public:
+    void SetUp() override { registerPanelFonts(); }
+};
+
+TEST_F(EstimatePagesTest, AnItemIsNeverSplitAndEveryPageIsNumbered) {
+    for (int count = 1; count <= 14; ++count) {
+        Job job = threeItems();
+        job.items.clear();
+        for (int i = 0; i < count; ++i)
+            job.items << (i % 3 == 0 ? brickwork() : i % 3 == 1 ? lumber() : mortar());
+        const EstimatePages pages = EstimatePages::forJob(job, QDate(2026, 12, 17));
+        const QList<EstimatePages::Span> spans = pages.blockSpans();
+        ASSERT_EQ(spans.size(), count + 2);
+        for (qsizetype i = 0; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].first, spans[i].last) << count << " items, block " << i;
+            if (i > 0) {
+                EXPECT_GE(spans[i].first, spans[i - 1].last);
+            }
+        }
+        EXPECT_EQ(pages.pageCount(), spans.back().last + 1);
+        if (count == 14) {
+            const QByteArray pdf = estimatePdf(pages);
+            ASSERT_EQ(pdfPages(pdf), pages.pageCount());
+            ASSERT_GE(pages.pageCount(), 2);
+            const QString first = pdfPageText(pdf, 1);
+            const QString second = pdfPageText(pdf, 2);
+            EXPECT_TRUE(first.startsWith(s("Дом на Садовой ул. Садовая, 5 Дата: 17.12.2026")))
+                << first.toStdString();
+            EXPECT_TRUE(first.contains(s("стр. 1 из %1").arg(pages.pageCount())));
+            // The job's name heads every later page.
+            EXPECT_TRUE(second.startsWith(s("Дом на Садовой"))) << second.toStdString();
+            EXPECT_TRUE(second.contains(s("стр. 2 из %1").arg(pages.pageCount())));
+            EXPECT_TRUE(pdfPageText(pdf, pages.pageCount())
+                            .contains(s("Все расчеты выполнены по упрощенной схеме")));
+        }
+    }
+}
+
+TEST_F(EstimatePagesTest, AnItemLongerThanAPageRunsOnWithItsRowsWhole) {
+    Estimate longOne = brickwork();
+    for (int i = 0; i < 120; ++i)
+        longOne.inputs << EstimateFigure{s("Проем %1").arg(i + 1), s("90"), s("см")};
+    const Job job{s("Смета"), {}, {lumber(), longOne, mortar()}};
+    const EstimatePages pages = EstimatePages::forJob(job, QDate(2026, 12, 17));
+    const QList<EstimatePages::Span> spans = pages.blockSpans();
+    ASSERT_EQ(spans.size(), 5);
+    EXPECT_GT(spans[2].last, spans[2].first);
+    EXPECT_GT(spans[3].first, spans[2].last);
+    const QByteArray pdf = estimatePdf(pages);
+    ASSERT_EQ(pdfPages(pdf), pages.pageCount());
+    QString all;
+    for (int page = 1; page <= pages.pageCount(); ++page) all += pdfPageText(pdf, page) + u' ';
+    // Every row is somewhere, none cut in half.
+    for (int i = 0; i < 120; ++i) EXPECT_TRUE(all.contains(s("Проем %1 90 см").arg(i + 1))) << i;
+}
+
+// ---- taking back ------------------------------------------------------------------------
+
+TEST(EstimateJobTest, RemovalsAndClearingComeBackWhereTheyStood) {
+    EstimateJob job;
+    for (const Estimate& item : threeItems().items) job.add(item);
+    job.remove(1);
+    job.add(mortar());
+    ASSERT_EQ(job.items().size(), 3);
+    EXPECT_EQ(job.undo(), 1);
+    EXPECT_EQ(job.items()[1], lumber());
+    EXPECT_EQ(job.items().size(), 4);
+    job.clear();
+    EXPECT_TRUE(job.items().isEmpty());
+    EXPECT_EQ(job.undo(), 0);
+    EXPECT_EQ(job.items().size(), 4);
+    EXPECT_FALSE(job.canUndo());
+    EXPECT_EQ(job.undo(), -1);
+    // A title left empty is the calculator's name again.
+    job.setTitle(0, s("  "));
+    EXPECT_EQ(job.items()[0].title, s("Кирпичная кладка"));
+}
+
+// ---- writing whole or not at all ------------------------------------------------------
+
+TEST(SafeFileTest, AMissingFolderIsAnErrorAndLeavesNothing) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("нет/job.kladomer"));
+    EXPECT_TRUE(writeWholeFile(file, "x").has_value());
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST(SafeFileTest, AFullDiskKeepsTheOldFileAndLeavesNoPart) {
+    QTemporaryDir folder;
+    const test::SmallDisk disk(folder.path());
+    if (!disk.ready()) GTEST_SKIP() << "a small disk needs root";
+    const QString file = folder.filePath(s("job.kladomer"));
+    ASSERT_FALSE(writeWholeFile(file, "old").has_value());
+    disk.fill();
+    // Smaller than a write buffer, and larger.
+    for (const qsizetype size : {qsizetype(5000), qsizetype(256 * 1024)}) {
+        EXPECT_TRUE(writeWholeFile(file, QByteArray(size, 'n')).has_value()) << size;
+    }
+    const std::optional<QString> failure = writeWholeFile(file, QByteArray(256 * 1024, 'n'));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(s("Не хватило места"))) << failure->toStdString();
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{s("filler"), s("job.kladomer")}));
+}
+
+// ---- the job kept between runs --------------------------------------------------------
+
+TEST(JobAutosaveTest, ADamagedFileIsSetAsideAndKept) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.kladomer"));
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"format\": \"kladomer-job\", \"version\": 1, \"items\": [");
+    damaged.close();
+    JobAutosave autosave(file);
+    const JobAutosave::Restored restored = autosave.restore();
+    EXPECT_TRUE(restored.job.items.isEmpty());
+    ASSERT_FALSE(restored.setAside.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    QFile aside(restored.setAside);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(aside.readAll().startsWith("{\"format\""));
+    // The next save starts afresh and the damaged file stays.
+    EXPECT_FALSE(autosave.save(threeItems()).has_value());
+    EXPECT_TRUE(QFileInfo::exists(restored.setAside));
+    EXPECT_EQ(JobAutosave(file).restore().job, threeItems());
+}
+
+// Run as a child by the test below: saves two jobs in turn until killed.
+TEST(JobAutosaveChild, SavesUntilKilled) {
+    const QString file = qEnvironmentVariable("KLADOMER_AUTOSAVE_CHILD");
+    if (file.isEmpty()) GTEST_SKIP() << "only as the child of KillInTheMiddle";
+    Job big = threeItems();
+    for (int i = 0; i < 300; ++i) big.items << brickwork();
+    const JobAutosave autosave(file);
+    for (long round = 0;; ++round) ASSERT_FALSE(autosave.save(round % 2 ? big : threeItems()));
+}
+
+TEST(JobAutosaveTest, AKillInTheMiddleLeavesTheOldOrTheNewJob) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.kladomer"));
+    Job big = threeItems();
+    for (int i = 0; i < 300; ++i) big.items << brickwork();
+    for (int run = 0; run < 12; ++run) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(s("KLADOMER_AUTOSAVE_CHILD"), file);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {s("--gtest_filter=JobAutosaveChild.SavesUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted());
+        // Long enough to be writing, a different moment each run.
+        QThread::msleep(300 + 37 * run);
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished();
+        const JobAutosave::Restored restored = JobAutosave(file).restore();
+        ASSERT_TRUE(restored.setAside.isEmpty())
+            << "run " << run << ": " << restored.reason.toStdString();
+        EXPECT_TRUE(restored.job == threeItems() || restored.job == big) << "run " << run;
+    }
+}
+
+}  // namespace
+}  // namespace kladomer
