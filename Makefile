@@ -89,6 +89,7 @@ package: deps
 
 bench: build
 	$(BUILD_DIR)/bench/kladomer_bench
+	$(BUILD_DIR)/bench/job_bench
 
 pictures:
 	assets/tools/make_pictures.sh

@@ -101,7 +101,7 @@ public:
                                           QTextLength(QTextLength::PercentageLength, 18)});
         format.setCellSpacing(0);
         format.setCellPadding(framePixels(1.2));
-        format.setBorder(framePixels(0.2));
+        format.setBorder(1);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderBrush(QColor(120, 120, 120));
         format.setBorderCollapse(true);

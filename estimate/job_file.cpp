@@ -11,30 +11,80 @@ namespace {
 
 const QString kFormat = QStringLiteral("kladomer-job");
 
-QJsonArray texts(const QStringList& lines) { return QJsonArray::fromStringList(lines); }
+// The file is written directly, not through a QJsonObject tree: the job is
+// saved on every change, and building the tree costs more than the writing.
+class JsonWriter {
+public:
+    void string(const QString& text) {
+        out_ += u'"';
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+                case u'"':
+                    out_ += QStringLiteral("\\\"");
+                    break;
+                case u'\\':
+                    out_ += QStringLiteral("\\\\");
+                    break;
+                case u'\n':
+                    out_ += QStringLiteral("\\n");
+                    break;
+                case u'\r':
+                    out_ += QStringLiteral("\\r");
+                    break;
+                case u'\t':
+                    out_ += QStringLiteral("\\t");
+                    break;
+                default:
+                    if (c.unicode() < 0x20) {
+                        out_ += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                    } else {
+                        out_ += c;
+                    }
+            }
+        }
+        out_ += u'"';
+    }
+    void raw(QStringView text) { out_ += text; }
+    void key(const char* name) {
+        out_ += u'"';
+        out_ += QLatin1String(name);
+        out_ += QStringLiteral("\": ");
+    }
+    void strings(const QStringList& lines) {
+        raw(u"[");
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) raw(u", ");
+            string(lines[i]);
+        }
+        raw(u"]");
+    }
+    void figures(const QList<EstimateFigure>& figures) {
+        raw(u"[");
+        for (qsizetype i = 0; i < figures.size(); ++i) {
+            const EstimateFigure& figure = figures[i];
+            raw(i > 0 ? u",\n        {" : u"\n        {");
+            key("name");
+            string(figure.name);
+            raw(u", ");
+            key("value");
+            string(figure.value);
+            raw(u", ");
+            key("unit");
+            string(figure.unit);
+            if (!figure.details.isEmpty()) {
+                raw(u", ");
+                key("details");
+                strings(figure.details);
+            }
+            raw(u"}");
+        }
+        raw(figures.isEmpty() ? u"]" : u"\n      ]");
+    }
+    QByteArray bytes() const { return out_.toUtf8(); }
 
-QJsonObject figureObject(const EstimateFigure& figure) {
-    QJsonObject object{{QStringLiteral("name"), figure.name},
-                       {QStringLiteral("value"), figure.value},
-                       {QStringLiteral("unit"), figure.unit}};
-    if (!figure.details.isEmpty()) object.insert(QStringLiteral("details"), texts(figure.details));
-    return object;
-}
-
-QJsonArray figureArray(const QList<EstimateFigure>& figures) {
-    QJsonArray array;
-    for (const EstimateFigure& figure : figures) array.append(figureObject(figure));
-    return array;
-}
-
-QJsonObject itemObject(const Estimate& item) {
-    return {{QStringLiteral("calculator"), item.calculator},
-            {QStringLiteral("title"), item.title},
-            {QStringLiteral("date"), item.date.toString(Qt::ISODate)},
-            {QStringLiteral("inputs"), figureArray(item.inputs)},
-            {QStringLiteral("results"), figureArray(item.results)},
-            {QStringLiteral("lines"), texts(item.resultLines)}};
-}
+private:
+    QString out_;
+};
 
 // Reading: every part must be there and of its kind, or the file is refused.
 struct Reader {
@@ -99,14 +149,46 @@ JobReadError notAJob() {
 }  // namespace
 
 QByteArray jobToJson(const Job& job) {
-    QJsonArray items;
-    for (const Estimate& item : job.items) items.append(itemObject(item));
-    const QJsonObject root{{QStringLiteral("format"), kFormat},
-                           {QStringLiteral("version"), kJobFormatVersion},
-                           {QStringLiteral("name"), job.name},
-                           {QStringLiteral("address"), job.address},
-                           {QStringLiteral("items"), items}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    JsonWriter json;
+    json.raw(u"{\n  ");
+    json.key("format");
+    json.string(kFormat);
+    json.raw(u",\n  ");
+    json.key("version");
+    json.raw(QString::number(kJobFormatVersion));
+    json.raw(u",\n  ");
+    json.key("name");
+    json.string(job.name);
+    json.raw(u",\n  ");
+    json.key("address");
+    json.string(job.address);
+    json.raw(u",\n  ");
+    json.key("items");
+    json.raw(u"[");
+    for (qsizetype i = 0; i < job.items.size(); ++i) {
+        const Estimate& item = job.items[i];
+        json.raw(i > 0 ? u",\n    {\n      " : u"\n    {\n      ");
+        json.key("calculator");
+        json.string(item.calculator);
+        json.raw(u",\n      ");
+        json.key("title");
+        json.string(item.title);
+        json.raw(u",\n      ");
+        json.key("date");
+        json.string(item.date.toString(Qt::ISODate));
+        json.raw(u",\n      ");
+        json.key("inputs");
+        json.figures(item.inputs);
+        json.raw(u",\n      ");
+        json.key("results");
+        json.figures(item.results);
+        json.raw(u",\n      ");
+        json.key("lines");
+        json.strings(item.resultLines);
+        json.raw(u"\n    }");
+    }
+    json.raw(job.items.isEmpty() ? u"]\n}\n" : u"\n  ]\n}\n");
+    return json.bytes();
 }
 
 std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {

@@ -69,7 +69,10 @@ Job threeItems() {
 // ---- the job file -------------------------------------------------------------
 
 TEST(JobFileTest, ReadsBackWordForWord) {
-    const Job job = threeItems();
+    Job job = threeItems();
+    // Whatever a user may type into a title or the job's name.
+    job.items[2].title = s("Сарай \\ \"Б\"\n\t") + QChar(1) + s(" 😀 /");
+    job.name = s("{\"items\": []}");
     const auto read = jobFromJson(jobToJson(job));
     ASSERT_TRUE(std::holds_alternative<Job>(read))
         << std::get<JobReadError>(read).reason.toStdString();

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "controls/label.h"
+#include "estimate/job_file.h"
 #include "form/brickwork_panel.h"
 #include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
@@ -799,6 +800,57 @@ TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
                   s("Файл поврежден или не является сметой Кладомера."));
     }
     EXPECT_EQ(items->count(), 2);
+}
+
+TEST_F(EstimateTest, ThePreviewBreaksPagesWhereThePdfDoes) {
+    // A job long enough for several pages, opened from its file.
+    openCalculator(kFoundation);
+    foundationExampleA(*this);
+    click(button(kFoundation, "addToEstimate"));
+    click(button(kFoundation, "showEstimateList"));
+    QTemporaryDir folder;
+    bool asked = false;
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("один")), asked);
+        click(test::find(*find("estimateListScreen"), "saveEstimateListAsButton"));
+    }
+    QFile file(folder.filePath(s("один.kladomer")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto one = jobFromJson(file.readAll());
+    ASSERT_TRUE(std::holds_alternative<Job>(one));
+    Job job = std::get<Job>(one);
+    job.items = QList<Estimate>(9, job.items[0]);
+    QFile many(folder.filePath(s("девять.kladomer")));
+    ASSERT_TRUE(many.open(QIODevice::WriteOnly));
+    many.write(jobToJson(job));
+    many.close();
+    {
+        const test::MessageBoxCatcher replace;
+        bool opened = false;
+        const test::DialogHandler answer = saveAs(many.fileName(), opened);
+        click(test::find(*find("estimateListScreen"), "openEstimateListButton"));
+    }
+    ASSERT_EQ(find<QListWidget>("estimateListItems")->count(), 9);
+
+    int previewPages = 0;
+    {
+        const test::DialogHandler answer([&](QWidget* dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            }
+            dialog->close();
+        });
+        click(test::find(*find("estimateListScreen"), "printEstimateListButton"));
+    }
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("смета.pdf")), asked);
+        click(test::find(*find("estimateListScreen"), "saveEstimateListPdfButton"));
+    }
+    const QString info = pdfText(folder.filePath(s("смета.pdf")), "pdfinfo");
+    static const QRegularExpression pagesLine(s("Pages: (\\d+)"));
+    const int pdfPages = pagesLine.match(info).captured(1).toInt();
+    EXPECT_GE(pdfPages, 3);
+    EXPECT_EQ(previewPages, pdfPages);
 }
 
 TEST_F(EstimateTest, TheJobSurvivesClosingAndReopeningTheProgram) {
