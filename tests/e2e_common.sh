@@ -40,6 +40,7 @@ start_xvfb() {   # WIDTHxHEIGHT
     cookie=$(mcookie)
     export XAUTHORITY=$workdir/xauthority
     fail_logs+=(xvfb.log)
+    : >"$XAUTHORITY"
     xauth -q add :0 . "$cookie"
     start xvfb.log Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -auth "$XAUTHORITY" \
         3>"$workdir/display"
