@@ -35,8 +35,9 @@ frame() {
 expect_fits() {   # what
     local fx fy fw fh
     kill -0 "$pid" 2>/dev/null || fail "$1: program exited"
-    # A window being reframed may not answer for a moment.
-    for _ in $(seq 1 20); do
+    # A window being reframed may not answer for a moment; an instrumented
+    # build on a busy machine takes seconds.
+    for _ in $(seq 1 100); do
         read -r fx fy fw fh <<<"$(frame 2>/dev/null || true)"
         [ -n "$fh" ] && break
         sleep 0.1
@@ -50,7 +51,7 @@ expect_fits() {   # what
 }
 
 # Until the window manager has framed and maximised the window.
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
     xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT' &&
         xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
     sleep 0.1
@@ -60,7 +61,7 @@ expect_fits "maximised"
 [ -n "$keep" ] && import -window root "$keep"
 
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
     xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED' || break
     sleep 0.1
 done
