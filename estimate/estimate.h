@@ -35,6 +35,12 @@ struct Estimate {
     QStringList resultLines;
     QDate date;
 
+    // What the job adds to the record for buying (purchase.h): a waste
+    // allowance in whole percent, and a strip foundation's length in metres
+    // as typed on the list screen.
+    int waste = 0;
+    QString stripLength = {};
+
     bool operator==(const Estimate&) const = default;
 };
 

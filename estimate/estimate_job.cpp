@@ -57,6 +57,38 @@ void EstimateJob::setTitle(qsizetype index, const QString& title) {
     emit changed();
 }
 
+void EstimateJob::setWaste(qsizetype index, int percent) {
+    if (index < 0 || index >= job_.items.size() || percent < 0 || percent > 100) return;
+    if (job_.items[index].waste == percent) return;
+    job_.items[index].waste = percent;
+    emit changed();
+}
+
+void EstimateJob::setStripLength(qsizetype index, const QString& metres) {
+    if (index < 0 || index >= job_.items.size() || job_.items[index].stripLength == metres) return;
+    job_.items[index].stripLength = metres;
+    emit changed();
+}
+
+void EstimateJob::setBagKg(int kilograms) {
+    if (kilograms == job_.bagKg || (kilograms != 25 && kilograms != 40 && kilograms != 50)) return;
+    job_.bagKg = kilograms;
+    emit changed();
+}
+
+void EstimateJob::setPrice(const QString& key, std::optional<std::int64_t> kopecks) {
+    const auto known = job_.prices.constFind(key);
+    const bool same = kopecks ? known != job_.prices.constEnd() && *known == *kopecks
+                              : known == job_.prices.constEnd();
+    if (same) return;
+    if (kopecks) {
+        job_.prices.insert(key, *kopecks);
+    } else {
+        job_.prices.remove(key);
+    }
+    emit changed();
+}
+
 void EstimateJob::replace(const Job& job) {
     job_ = job;
     undo_.clear();

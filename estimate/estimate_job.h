@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <cstdint>
+#include <optional>
 
 #include "estimate/estimate.h"
 
@@ -17,6 +20,10 @@ struct Job {
     QString name = kDefaultJobName;
     QString address;
     QList<Estimate> items;
+    // Cement is bought in bags of this many kilograms (25, 40 or 50).
+    int bagKg = 50;
+    // The job's prices in kopecks, by material and unit (PurchaseLine::priceKey).
+    QMap<QString, std::int64_t> prices = {};
 
     bool operator==(const Job&) const = default;
 };
@@ -36,6 +43,12 @@ public:
     void setName(const QString& name);
     void setAddress(const QString& address);
     void setTitle(qsizetype index, const QString& title);
+    // What is bought: an item's waste allowance (0 to 100 %) and strip
+    // length, the bag size of cement, and a price (none: forget it).
+    void setWaste(qsizetype index, int percent);
+    void setStripLength(qsizetype index, const QString& metres);
+    void setBagKg(int kilograms);
+    void setPrice(const QString& key, std::optional<std::int64_t> kopecks);
     // A job opened from a file or restored; nothing to take back before it.
     void replace(const Job& job);
 

@@ -3,7 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <optional>
+
+#include "estimate/money.h"
 
 namespace kladomer {
 
@@ -109,6 +112,19 @@ struct Reader {
         return lines;
     }
 
+    // A whole number in [low, high]; `missing` when the file has none.
+    std::int64_t whole(const QJsonValue& value, std::int64_t low, std::int64_t high,
+                       std::int64_t missing) {
+        if (value.isUndefined()) return missing;
+        const double number = value.toDouble(-1);
+        if (!value.isDouble() || number < static_cast<double>(low) ||
+            number > static_cast<double>(high) || number != std::floor(number)) {
+            ok = false;
+            return missing;
+        }
+        return static_cast<std::int64_t>(number);
+    }
+
     QJsonArray array(const QJsonObject& object, const char* key) {
         const QJsonValue value = object.value(QLatin1String(key));
         if (!value.isArray()) ok = false;
@@ -138,6 +154,8 @@ struct Reader {
         item.inputs = figures(object, "inputs");
         item.results = figures(object, "results");
         item.resultLines = lines(object, "lines");
+        item.waste = static_cast<int>(whole(object.value(QStringLiteral("waste")), 0, 100, 0));
+        item.stripLength = text(object, "stripLength", true);
         return item;
     }
 };
@@ -185,9 +203,29 @@ QByteArray jobToJson(const Job& job) {
         json.raw(u",\n      ");
         json.key("lines");
         json.strings(item.resultLines);
+        json.raw(u",\n      ");
+        json.key("waste");
+        json.raw(QString::number(item.waste));
+        json.raw(u",\n      ");
+        json.key("stripLength");
+        json.string(item.stripLength);
         json.raw(u"\n    }");
     }
-    json.raw(job.items.isEmpty() ? u"]\n}\n" : u"\n  ]\n}\n");
+    json.raw(job.items.isEmpty() ? u"],\n  " : u"\n  ],\n  ");
+    json.key("bagKg");
+    json.raw(QString::number(job.bagKg));
+    json.raw(u",\n  ");
+    json.key("prices");
+    json.raw(u"{");
+    bool first = true;
+    for (auto price = job.prices.cbegin(); price != job.prices.cend(); ++price) {
+        json.raw(first ? u"\n    " : u",\n    ");
+        first = false;
+        json.string(price.key());
+        json.raw(u": ");
+        json.raw(QString::number(price.value()));
+    }
+    json.raw(job.prices.isEmpty() ? u"}\n}\n" : u"\n  }\n}\n");
     return json.bytes();
 }
 
@@ -213,6 +251,14 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
     if (job.name.trimmed().isEmpty()) job.name = kDefaultJobName;
     job.address = reader.text(root, "address", true);
     for (const QJsonValue item : reader.array(root, "items")) job.items.append(reader.item(item));
+    job.bagKg = static_cast<int>(reader.whole(root.value(QStringLiteral("bagKg")), 25, 50, 50));
+    if (job.bagKg != 25 && job.bagKg != 40 && job.bagKg != 50) reader.ok = false;
+    const QJsonValue prices = root.value(QStringLiteral("prices"));
+    if (!prices.isUndefined() && !prices.isObject()) reader.ok = false;
+    const QJsonObject priceObject = prices.toObject();
+    for (auto price = priceObject.begin(); price != priceObject.end(); ++price) {
+        job.prices.insert(price.key(), reader.whole(price.value(), 0, kLargestPriceKopecks, 0));
+    }
     if (!reader.ok) return notAJob();
     return job;
 }

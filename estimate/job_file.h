@@ -14,7 +14,9 @@ namespace kladomer {
 // The extension of job files and their MIME type.
 inline const QString kJobFileExtension = QStringLiteral("kladomer");
 inline const QString kJobMimeType = QStringLiteral("application/x-kladomer-job");
-inline constexpr int kJobFormatVersion = 1;
+// 2 added the purchase: waste, strip length, bag size and prices. A file of
+// version 1 reads as a job without them.
+inline constexpr int kJobFormatVersion = 2;
 
 QByteArray jobToJson(const Job& job);
 

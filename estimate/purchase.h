@@ -1,0 +1,64 @@
+// From an item's figures to what a shop sells: cement in bags, sand, gravel,
+// mortar and concrete in cubic metres to the hundredth, bricks and lumber in
+// pieces, lumber's volume as the panel gives it, and a strip foundation's
+// concrete once its length is known. A waste allowance is added before the
+// rounding up. Everything is worked out from the record's figures (never from
+// the panels' inputs again), in integers only.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "estimate/estimate_job.h"
+#include "estimate/money.h"
+
+namespace kladomer {
+
+// The bag sizes of cement a job may be bought in, and the default one.
+inline constexpr int kBagSizes[] = {25, 40, 50};
+inline constexpr int kDefaultBagKg = 50;
+inline constexpr int kLargestWaste = 100;
+
+struct PurchaseLine {
+    // What is bought, named so that equal materials of two items add up:
+    // "Цемент М400, мешок 50 кг", "Песок", "Кирпич одинарный", …
+    QString material;
+    QString unit;  // "мешок", "куб. м", "шт"
+    Decimal quantity;
+
+    // The price list's key: one price per material and unit.
+    QString priceKey() const { return material + QLatin1Char('|') + unit; }
+};
+
+// The lines of one item of the job, with its waste allowance; nothing for a
+// figure that is not a positive number.
+QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg);
+
+// The strip's length as typed on the list screen, in metres ("12", "12,5"):
+// positive, at most three decimals. Nothing when it is not such a number.
+std::optional<Decimal> readStripLength(const QString& text);
+
+// One material of the whole job: the quantities of every item added up.
+struct ShoppingLine {
+    PurchaseLine line;
+    std::optional<std::int64_t> priceKopecks;
+    // Nothing without a price, or when the cost leaves 64 bits.
+    std::optional<std::int64_t> costKopecks;
+};
+
+struct ShoppingList {
+    QList<ShoppingLine> lines;
+    std::int64_t totalKopecks = 0;
+    // A cost left out because it was too large to add.
+    bool overflow = false;
+};
+
+// The job's shopping list, in the order materials first appear, with the
+// job's prices.
+ShoppingList shoppingList(const Job& job);
+
+// The cost of one item's lines at the job's prices; nothing when none is priced.
+std::optional<std::int64_t> itemSubtotal(const Job& job, const Estimate& item);
+
+}  // namespace kladomer
