@@ -57,6 +57,8 @@ inline const QString kEstimateNote =
     QStringLiteral("Все расчеты выполнены по упрощенной схеме и носят справочный характер.");
 inline const QString kInputsHeading = QStringLiteral("Исходные данные");
 inline const QString kResultsHeading = QStringLiteral("Результаты");
+inline const QString kPurchaseHeading = QStringLiteral("К закупке");
+inline const QString kShoppingHeading = QStringLiteral("К закупке по смете");
 
 // The date as documents show it: 16.12.2026.
 QString estimateDateText(const QDate& date);

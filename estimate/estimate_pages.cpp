@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include "estimate/purchase.h"
+
 namespace kladomer {
 
 namespace {
@@ -93,12 +95,16 @@ std::unique_ptr<QTextDocument> marginBlock(const QString& text, Qt::Alignment al
 
 class TableWriter {
 public:
-    TableWriter(QTextCursor& cursor, int rows) {
+    // Columns of these widths in percent of the page.
+    TableWriter(QTextCursor& cursor, int rows, std::initializer_list<qreal> widths)
+        : columns_(static_cast<int>(widths.size())) {
         QTextTableFormat format;
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 50),
-                                          QTextLength(QTextLength::PercentageLength, 32),
-                                          QTextLength(QTextLength::PercentageLength, 18)});
+        QList<QTextLength> constraints;
+        for (const qreal width : widths) {
+            constraints << QTextLength(QTextLength::PercentageLength, width);
+        }
+        format.setColumnWidthConstraints(constraints);
         format.setCellSpacing(0);
         format.setCellPadding(framePixels(1.2));
         format.setBorder(1);
@@ -106,22 +112,30 @@ public:
         format.setBorderBrush(QColor(120, 120, 120));
         format.setBorderCollapse(true);
         format.setHeaderRowCount(1);
-        table_ = cursor.insertTable(rows, 3, format);
+        table_ = cursor.insertTable(rows, columns_, format);
     }
 
-    void row(const QString& name, const QString& value, const QString& unit, bool bold) {
-        const QString texts[] = {name, value, unit};
-        for (int column = 0; column < 3; ++column) {
-            table_->cellAt(row_, column)
-                .firstCursorPosition()
-                .insertText(texts[column], textFormat(11, bold));
+    // Figures after the first column are set right, as figures are.
+    void row(const QStringList& texts, bool bold, bool figures = false) {
+        for (int column = 0; column < columns_; ++column) {
+            QTextCursor at = table_->cellAt(row_, column).firstCursorPosition();
+            if (figures && column > 0) {
+                QTextBlockFormat right;
+                right.setAlignment(Qt::AlignRight);
+                at.setBlockFormat(right);
+            }
+            at.insertText(texts.value(column), textFormat(11, bold));
         }
         ++row_;
     }
 
+    void row(const QString& name, const QString& value, const QString& unit, bool bold) {
+        row(QStringList{name, value, unit}, bold);
+    }
+
     // A row across the table: a section's heading, a line of the results.
     void wideRow(const QString& text, bool shaded) {
-        table_->mergeCells(row_, 0, 1, 3);
+        table_->mergeCells(row_, 0, 1, columns_);
         QTextTableCell cell = table_->cellAt(row_, 0);
         if (shaded) {
             QTextCharFormat background = cell.format();
@@ -133,6 +147,7 @@ public:
     }
 
 private:
+    int columns_;
     QTextTable* table_;
     int row_ = 0;
 };
@@ -151,7 +166,9 @@ void writeFigures(TableWriter& table, const QList<EstimateFigure>& figures, bool
     }
 }
 
-std::unique_ptr<QTextDocument> itemBlock(const QString& heading, const Estimate& estimate) {
+// An item: its heading, then its inputs, results and, in a job, what it buys.
+std::unique_ptr<QTextDocument> itemBlock(const QString& heading, const Estimate& estimate,
+                                         const QList<PurchaseLine>& purchases = {}) {
     auto document = newBlock();
     QTextCursor cursor(document.get());
     if (!heading.isEmpty()) cursor.insertText(heading, textFormat(13, true));
@@ -159,8 +176,9 @@ std::unique_ptr<QTextDocument> itemBlock(const QString& heading, const Estimate&
     const int rows = 2 + figureRows(estimate.inputs) +
                      (hasResults ? 1 + figureRows(estimate.results) +
                                        static_cast<int>(estimate.resultLines.size())
-                                 : 0);
-    TableWriter table(cursor, rows);
+                                 : 0) +
+                     (purchases.isEmpty() ? 0 : 1 + static_cast<int>(purchases.size()));
+    TableWriter table(cursor, rows, {50, 32, 18});
     table.row(QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед. изм."),
               true);
     table.wideRow(kInputsHeading, true);
@@ -170,6 +188,42 @@ std::unique_ptr<QTextDocument> itemBlock(const QString& heading, const Estimate&
         writeFigures(table, estimate.results, true);
         for (const QString& line : estimate.resultLines) table.wideRow(line, false);
     }
+    if (!purchases.isEmpty()) {
+        table.wideRow(estimate.waste > 0
+                          ? kPurchaseHeading + QStringLiteral(" (с запасом ") +
+                                QString::number(estimate.waste) + QStringLiteral(" %)")
+                          : kPurchaseHeading,
+                      true);
+        for (const PurchaseLine& line : purchases) {
+            table.row(line.material, decimalText(line.quantity), line.unit, false);
+        }
+    }
+    return document;
+}
+
+// The shopping list of the whole job: quantities, prices, costs and the total.
+std::unique_ptr<QTextDocument> shoppingBlock(const ShoppingList& list) {
+    auto document = newBlock();
+    QTextCursor cursor(document.get());
+    cursor.insertText(kShoppingHeading, textFormat(13, true));
+    TableWriter table(cursor, static_cast<int>(list.lines.size()) + 2, {40, 14, 12, 16, 18});
+    table.row(QStringList{QStringLiteral("Материал"), QStringLiteral("Кол-во"),
+                          QStringLiteral("Ед. изм."), QStringLiteral("Цена, руб."),
+                          QStringLiteral("Стоимость, руб.")},
+              true);
+    for (const ShoppingLine& line : list.lines) {
+        table.row(QStringList{line.line.material, decimalText(line.line.quantity), line.line.unit,
+                              line.priceKopecks ? moneyText(*line.priceKopecks) : QString(),
+                              line.costKopecks ? moneyText(*line.costKopecks) : QString()},
+                  false, true);
+    }
+    table.row(QStringList{QStringLiteral("Итого"),
+                          {},
+                          {},
+                          {},
+                          list.overflow ? QStringLiteral("слишком большая сумма")
+                                        : moneyText(list.totalKopecks)},
+              true, true);
     return document;
 }
 
@@ -223,9 +277,12 @@ EstimatePages EstimatePages::forJob(const Job& job, const QDate& date) {
     lines << dateLine(date);
     pages.addBlock(linesBlock(job.name, textFormat(16, true), lines));
     for (qsizetype i = 0; i < job.items.size(); ++i) {
-        pages.addBlock(itemBlock(QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title,
-                                 job.items[i]));
+        const Estimate& item = job.items[i];
+        pages.addBlock(itemBlock(QString::number(i + 1) + QStringLiteral(". ") + item.title, item,
+                                 purchaseLines(item, job.bagKg)));
     }
+    const ShoppingList list = shoppingList(job);
+    if (!list.lines.isEmpty()) pages.addBlock(shoppingBlock(list));
     pages.addBlock(linesBlock(kEstimateNote, textFormat(10), {}));
     pages.paginate();
     return pages;

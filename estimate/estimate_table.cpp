@@ -2,13 +2,17 @@
 
 #include <QRegularExpression>
 
+#include "estimate/purchase.h"
+
 namespace kladomer {
 
 namespace {
 
-const QString kHeader[] = {QStringLiteral("Позиция"), QStringLiteral("Раздел"),
-                           QStringLiteral("Параметр"), QStringLiteral("Значение"),
-                           QStringLiteral("Ед. изм.")};
+const QStringList kHeader = {QStringLiteral("Позиция"),        QStringLiteral("Раздел"),
+                             QStringLiteral("Параметр"),       QStringLiteral("Значение"),
+                             QStringLiteral("Ед. изм."),       QStringLiteral("Цена, руб."),
+                             QStringLiteral("Стоимость, руб.")};
+const QString kShoppingItem = QStringLiteral("Закупка по смете");
 
 void addFigures(QList<FigureRow>& rows, const QString& item, const QString& section,
                 const QList<EstimateFigure>& figures) {
@@ -50,29 +54,32 @@ QString cell(const char* tag, const QString& text, bool bold) {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), inner);
 }
 
-QString htmlTable(const QList<FigureRow>& rows) {
+// The table's columns: five, or seven with the prices.
+QString htmlTable(const QList<FigureRow>& rows, qsizetype columns) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    for (const QString& name : kHeader) html += cell("th", name, false);
+    for (const QString& name : kHeader.first(columns)) html += cell("th", name, false);
     html += QStringLiteral("</tr>");
     for (const FigureRow& row : rows) {
         const bool result = row.section == kResultsHeading;
         html += QStringLiteral("<tr>");
-        for (const QString* text : {&row.item, &row.section, &row.name, &row.value, &row.unit}) {
-            html += cell("td", *text, result);
+        const QString* texts[] = {&row.item, &row.section, &row.name, &row.value,
+                                  &row.unit, &row.price,   &row.cost};
+        for (qsizetype column = 0; column < columns; ++column) {
+            html += cell("td", *texts[column], result);
         }
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
 
-QString htmlDocument(const QString& heading, const QStringList& lines,
-                     const QList<FigureRow>& rows) {
+QString htmlDocument(const QString& heading, const QStringList& lines, const QList<FigureRow>& rows,
+                     qsizetype columns) {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><h2>") +
                    heading.toHtmlEscaped() + QStringLiteral("</h2>");
     for (const QString& line : lines) {
         html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
     }
-    return html + htmlTable(rows) + QStringLiteral("<p>") + kEstimateNote.toHtmlEscaped() +
+    return html + htmlTable(rows, columns) + QStringLiteral("<p>") + kEstimateNote.toHtmlEscaped() +
            QStringLiteral("</p></body></html>");
 }
 
@@ -91,16 +98,37 @@ QList<FigureRow> estimateRows(const Estimate& estimate, const QString& item) {
 QList<FigureRow> jobRows(const Job& job) {
     QList<FigureRow> rows;
     for (qsizetype i = 0; i < job.items.size(); ++i) {
-        rows << estimateRows(job.items[i],
-                             QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title);
+        const QString item = QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
+        rows << estimateRows(job.items[i], item);
+        for (const PurchaseLine& line : purchaseLines(job.items[i], job.bagKg)) {
+            rows.append(
+                {item, kPurchaseHeading, line.material, decimalText(line.quantity), line.unit});
+        }
     }
+    const ShoppingList list = shoppingList(job);
+    if (list.lines.isEmpty()) return rows;
+    for (const ShoppingLine& line : list.lines) {
+        rows.append({kShoppingItem, kShoppingHeading, line.line.material,
+                     decimalText(line.line.quantity), line.line.unit,
+                     line.priceKopecks ? moneyText(*line.priceKopecks) : QString(),
+                     line.costKopecks ? moneyText(*line.costKopecks) : QString()});
+    }
+    rows.append(
+        {kShoppingItem,
+         QStringLiteral("Итого"),
+         QStringLiteral("Итого"),
+         {},
+         {},
+         {},
+         list.overflow ? QStringLiteral("слишком большая сумма") : moneyText(list.totalKopecks)});
     return rows;
 }
 
 QByteArray jobCsv(const Job& job) {
-    QString text = csvLine({std::begin(kHeader), std::end(kHeader)});
+    QString text = csvLine(kHeader);
     for (const FigureRow& row : jobRows(job)) {
-        text += csvLine({row.item, row.section, row.name, spreadsheetValue(row.value), row.unit});
+        text += csvLine({row.item, row.section, row.name, spreadsheetValue(row.value), row.unit,
+                         row.price, row.cost});
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
@@ -108,14 +136,14 @@ QByteArray jobCsv(const Job& job) {
 QString estimateHtml(const Estimate& estimate) {
     return htmlDocument(estimate.calculator,
                         {QStringLiteral("Дата: ") + estimateDateText(estimate.date)},
-                        estimateRows(estimate, estimate.title));
+                        estimateRows(estimate, estimate.title), 5);
 }
 
 QString jobHtml(const Job& job, const QDate& date) {
     QStringList lines;
     if (!job.address.isEmpty()) lines << job.address;
     lines << QStringLiteral("Дата: ") + estimateDateText(date);
-    return htmlDocument(job.name, lines, jobRows(job));
+    return htmlDocument(job.name, lines, jobRows(job), kHeader.size());
 }
 
 }  // namespace kladomer

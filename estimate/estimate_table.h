@@ -17,16 +17,21 @@ struct FigureRow {
     QString name;
     QString value;
     QString unit;
+    // The shopping list's price per unit and cost, in rubles with a comma.
+    QString price = {};
+    QString cost = {};
 };
 
 // The rows of one estimate under the item's name, and of a whole job, item
-// by item ("1. Кирпичная кладка").
+// by item ("1. Кирпичная кладка") with what each buys, then the shopping
+// list with its prices and the total.
 QList<FigureRow> estimateRows(const Estimate& estimate, const QString& item);
 QList<FigureRow> jobRows(const Job& job);
 
 // The job as CSV in the form Russian spreadsheets open directly: UTF-8 with a
 // byte order mark, ";" between fields, a decimal comma in numbers, a header
-// row, CRLF line ends, and fields quoted where they must be.
+// row, CRLF line ends, and fields quoted where they must be. Its columns:
+// item, section, name, value, unit, price, cost.
 QByteArray jobCsv(const Job& job);
 
 // An HTML table of the rows, with the results in bold, under a heading; for

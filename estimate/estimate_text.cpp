@@ -1,5 +1,7 @@
 #include "estimate/estimate_text.h"
 
+#include "estimate/purchase.h"
+
 namespace kladomer {
 
 namespace {
@@ -38,14 +40,52 @@ QString estimateText(const Estimate& estimate) {
     return joined(lines);
 }
 
+QStringList purchaseBodyLines(const Estimate& item, int bagKg) {
+    QStringList lines;
+    for (const PurchaseLine& line : purchaseLines(item, bagKg)) {
+        lines << line.material + QStringLiteral(": ") + decimalText(line.quantity) +
+                     QLatin1Char(' ') + line.unit;
+    }
+    if (lines.isEmpty()) return lines;
+    const QString heading = item.waste > 0
+                                ? kPurchaseHeading + QStringLiteral(" (с запасом ") +
+                                      QString::number(item.waste) + QStringLiteral(" %):")
+                                : kPurchaseHeading + QLatin1Char(':');
+    lines.prepend(heading);
+    return lines;
+}
+
+QStringList shoppingListLines(const Job& job) {
+    const ShoppingList list = shoppingList(job);
+    if (list.lines.isEmpty()) return {};
+    QStringList lines{kShoppingHeading + QLatin1Char(':')};
+    for (const ShoppingLine& line : list.lines) {
+        QString text = line.line.material + QStringLiteral(": ") + decimalText(line.line.quantity) +
+                       QLatin1Char(' ') + line.line.unit;
+        if (line.priceKopecks) {
+            text += QStringLiteral(" × ") + moneyText(*line.priceKopecks) +
+                    QStringLiteral(" руб. = ") +
+                    (line.costKopecks ? moneyText(*line.costKopecks) + QStringLiteral(" руб.")
+                                      : QStringLiteral("слишком большая сумма"));
+        }
+        lines << text;
+    }
+    lines << (list.overflow ? QStringLiteral("Итого: слишком большая сумма")
+                            : QStringLiteral("Итого: ") + moneyText(list.totalKopecks) +
+                                  QStringLiteral(" руб."));
+    return lines;
+}
+
 QString jobText(const Job& job, const QDate& date) {
     QStringList lines{job.name};
     if (!job.address.isEmpty()) lines << job.address;
     lines << dateLine(date);
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         lines << QString() << QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
-        lines << estimateBodyLines(job.items[i]);
+        lines << estimateBodyLines(job.items[i]) << purchaseBodyLines(job.items[i], job.bagKg);
     }
+    const QStringList shopping = shoppingListLines(job);
+    if (!shopping.isEmpty()) lines << QString() << shopping;
     lines << QString() << kEstimateNote;
     return joined(lines);
 }

@@ -13,6 +13,11 @@ namespace kladomer {
 // date and note.
 QStringList estimateBodyLines(const Estimate& estimate);
 
+// An item's "К закупке" lines (heading first), none when it buys nothing.
+QStringList purchaseBodyLines(const Estimate& item, int bagKg);
+// The job's shopping list with prices and "Итого", none when it buys nothing.
+QStringList shoppingListLines(const Job& job);
+
 // One estimate as a document: its calculator, the date, the body and the note.
 QString estimateText(const Estimate& estimate);
 // A job as one document: its name, the address line when given, the date, the

@@ -20,6 +20,8 @@
 #include "estimate/estimate_table.h"
 #include "estimate/estimate_text.h"
 #include "estimate/job_file.h"
+#include "estimate/price_memory.h"
+#include "estimate/purchase.h"
 #include "form/calculator_panel.h"
 #include "form/estimate_files.h"
 #include "form/estimate_icons.h"
@@ -131,6 +133,7 @@ EstimateActions::EstimateActions(Window window)
     connect(removeItem_, &QAction::triggered, this,
             [this] { dispatch([this] { removeEstimateItem(); }); });
     connect(job_, &EstimateJob::changed, this, &EstimateActions::updateEnabled);
+    connect(job_, &EstimateJob::changed, this, &EstimateActions::offerRememberedPrices);
     connect(job_, &EstimateJob::changed, this, &EstimateActions::keepJob);
 }
 
@@ -218,6 +221,17 @@ void EstimateActions::restoreJob() {
                    QStringLiteral("Сохраненную смету не удалось прочитать. Начата новая смета."),
                    restored.reason + QStringLiteral(" Прежний файл сохранен как ") +
                        QDir::toNativeSeparators(restored.setAside) + QLatin1Char('.'));
+}
+
+// A material the job has no price for takes the one the user gave last time.
+void EstimateActions::offerRememberedPrices() {
+    for (const ShoppingLine& line : shoppingList(job_->job()).lines) {
+        if (line.priceKopecks) continue;
+        const QString key = line.line.priceKey();
+        if (const std::optional<std::int64_t> price = rememberedPrice(key)) {
+            job_->setPrice(key, *price);
+        }
+    }
 }
 
 // Every change is written at once, whole; a failure is told once a run.

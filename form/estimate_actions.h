@@ -77,6 +77,7 @@ private:
     void undoEstimateList();
     void takeJob(const Job& job);
     void keepJob();
+    void offerRememberedPrices();
     void updateEnabled();
     void followCorner();
     const CalculatorPanel* shownPanel() const;

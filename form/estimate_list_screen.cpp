@@ -7,6 +7,7 @@
 
 #include "estimate/estimate_job.h"
 #include "estimate/estimate_text.h"
+#include "form/estimate_purchase_view.h"
 #include "form/estimate_tool_strip.h"
 #include "form/look.h"
 #include "ui_estimate_list_screen.h"
@@ -17,9 +18,9 @@ namespace {
 
 // One item: its number and title, then the estimate's lines; the date and
 // the note belong to the whole list.
-QString itemText(qsizetype index, const Estimate& estimate) {
+QString itemText(qsizetype index, const Estimate& estimate, int bagKg) {
     QStringList lines{QString::number(index + 1) + QStringLiteral(". ") + estimate.title};
-    lines << estimateBodyLines(estimate);
+    lines << estimateBodyLines(estimate) << purchaseBodyLines(estimate, bagKg);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -77,6 +78,13 @@ EstimateListScreen::EstimateListScreen(EstimateJob& job, const QList<QAction*>& 
     addToolStrip(*this, actions);
     connect(ui->estimateJobName, &QLineEdit::textEdited, &job_, &EstimateJob::setName);
     connect(ui->estimateJobAddress, &QLineEdit::textEdited, &job_, &EstimateJob::setAddress);
+    purchases_ = new EstimatePurchaseView(
+        job_,
+        {ui->estimateItemWaste, ui->estimateStripLength, ui->estimateBagSize, ui->estimatePurchases,
+         ui->estimateTotal, ui->estimatePriceMessage},
+        this);
+    connect(&items, &QListWidget::currentRowChanged, purchases_,
+            &EstimatePurchaseView::setCurrentItem);
     connect(&job_, &EstimateJob::changed, this, &EstimateListScreen::refresh);
     refresh();
     selectItem(static_cast<int>(job_.items().size()) - 1);
@@ -111,7 +119,7 @@ void EstimateListScreen::refresh() {
     const int before = items.count();
     items.clear();
     for (qsizetype i = 0; i < job.items.size(); ++i) {
-        auto* item = new QListWidgetItem(itemText(i, job.items[i]), &items);
+        auto* item = new QListWidgetItem(itemText(i, job.items[i], job.bagKg), &items);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
     // An item added goes on the screen chosen; otherwise the choice stays.
@@ -121,6 +129,8 @@ void EstimateListScreen::refresh() {
         selectItem(current);
     }
     ui->estimateListEmpty->setVisible(job.items.isEmpty());
+    purchases_->refresh();
+    purchases_->setCurrentItem(items.currentRow());
 }
 
 }  // namespace kladomer

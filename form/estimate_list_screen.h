@@ -19,6 +19,7 @@ class EstimateListScreen;
 }
 class BitBtn;
 class EstimateJob;
+class EstimatePurchaseView;
 
 class EstimateListScreen : public Panel {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
 
     EstimateJob& job_;
     std::unique_ptr<Ui::EstimateListScreen> ui;
+    EstimatePurchaseView* purchases_ = nullptr;
 };
 
 }  // namespace kladomer

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,7 +81,7 @@ TEST(JobFileTest, ReadsBackWordForWord) {
     // Versioned and named, the figures kept as the texts shown.
     const QJsonObject root = QJsonDocument::fromJson(jobToJson(job)).object();
     EXPECT_EQ(root.value(s("format")).toString(), s("kladomer-job"));
-    EXPECT_EQ(root.value(s("version")).toInt(), 1);
+    EXPECT_EQ(root.value(s("version")).toInt(), kJobFormatVersion);
     EXPECT_EQ(root.value(s("items"))
                   .toArray()[1]
                   .toObject()
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileRow{"AnotherFormat", R"({"format": "other", "version": 1, "items": []})", kDamaged},
         BadFileRow{"NoVersion", R"({"format": "kladomer-job", "name": "a", "items": []})",
                    kDamaged},
-        BadFileRow{"NewerVersion", R"({"format": "kladomer-job", "version": 2, "items": []})",
+        BadFileRow{"NewerVersion", R"({"format": "kladomer-job", "version": 3, "items": []})",
                    "Смета сохранена более новой версией программы"},
         BadFileRow{"ItemsNotAList",
                    R"({"format": "kladomer-job", "version": 1, "name": "a", "items": {}})",
@@ -169,24 +170,37 @@ TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
     const QList<QStringList> rows = readCsvWithPython(csv);
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows[0], (QStringList{s("Позиция"), s("Раздел"), s("Параметр"), s("Значение"),
-                                    s("Ед. изм.")}));
-    for (const QStringList& row : rows) EXPECT_EQ(row.size(), 5) << row.join(u'|').toStdString();
+                                    s("Ед. изм."), s("Цена, руб."), s("Стоимость, руб.")}));
+    for (const QStringList& row : rows) EXPECT_EQ(row.size(), 7) << row.join(u'|').toStdString();
+    const auto figure = [](QStringList row) { return row << QString() << QString(); };
     // The title with ";" and quotes comes back whole.
     const QString wall = s("1. Стена; гаража \"северная\"");
     EXPECT_TRUE(rows.contains(
-        QStringList{wall, s("Исходные данные"), s("Длина стены"), s("1000"), s("см")}));
-    EXPECT_TRUE(rows.contains(QStringList{wall, s("Результаты"), s("Кирпич"), s("1066"), s("шт")}));
+        figure(QStringList{wall, s("Исходные данные"), s("Длина стены"), s("1000"), s("см")})));
+    EXPECT_TRUE(
+        rows.contains(figure(QStringList{wall, s("Результаты"), s("Кирпич"), s("1066"), s("шт")})));
     EXPECT_TRUE(rows.contains(
-        QStringList{wall, s("Результаты"), QString(), s("1 клетка 66 шт"), QString()}));
-    EXPECT_TRUE(rows.contains(
-        QStringList{s("2. Пиломатериал"), s("Результаты"), s("Объем"), s("0,360"), s("куб. м")}));
-    EXPECT_TRUE(rows.contains(QStringList{s("2. Пиломатериал"), s("Исходные данные"),
-                                          s("Количество"), s("7,5"), s("шт")}));
+        figure(QStringList{wall, s("Результаты"), QString(), s("1 клетка 66 шт"), QString()})));
+    EXPECT_TRUE(rows.contains(figure(
+        QStringList{s("2. Пиломатериал"), s("Результаты"), s("Объем"), s("0,360"), s("куб. м")})));
+    EXPECT_TRUE(rows.contains(figure(QStringList{s("2. Пиломатериал"), s("Исходные данные"),
+                                                 s("Количество"), s("7,5"), s("шт")})));
     // A text that only looks numeric in part stays as shown.
-    EXPECT_TRUE(rows.contains(QStringList{wall, s("Исходные данные"), s("Проемы"),
-                                          s("150см X 120см; +90см X 210см"), QString()}));
-    // The heading; 3 inputs, 2 results and a lot line; 2 and 2; 2, 1 and the composition.
-    EXPECT_EQ(rows.size(), 1 + 6 + 4 + 4);
+    EXPECT_TRUE(rows.contains(figure(QStringList{wall, s("Исходные данные"), s("Проемы"),
+                                                 s("150см X 120см; +90см X 210см"), QString()})));
+    // Per section: the heading; 3 + 2 + 2 inputs; 3 + 2 + 2 results (a lot line and the
+    // composition among them); what each item buys; the job's shopping list and its total.
+    QHash<QString, int> sections;
+    for (const QStringList& row : rows.mid(1)) ++sections[row[1]];
+    EXPECT_EQ(sections.value(s("Исходные данные")), 7);
+    EXPECT_EQ(sections.value(s("Результаты")), 7);
+    EXPECT_EQ(sections.value(s("К закупке")), 6);
+    EXPECT_EQ(sections.value(s("К закупке по смете")), 6);
+    EXPECT_TRUE(
+        rows.contains(QStringList{s("Закупка по смете"), s("К закупке по смете"), s("Песок"),
+                                  s("0,11"), s("куб. м"), QString(), QString()}));
+    EXPECT_EQ(rows.back(), (QStringList{s("Закупка по смете"), s("Итого"), s("Итого"), QString(),
+                                        QString(), QString(), s("0,00")}));
 }
 
 // ---- pages -----------------------------------------------------------------------
@@ -233,7 +247,8 @@ TEST_F(EstimatePagesTest, AnItemIsNeverSplitAndEveryPageIsNumbered) {
             job.items << (i % 3 == 0 ? brickwork() : i % 3 == 1 ? lumber() : mortar());
         const EstimatePages pages = EstimatePages::forJob(job, QDate(2026, 12, 17));
         const QList<EstimatePages::Span> spans = pages.blockSpans();
-        ASSERT_EQ(spans.size(), count + 2);
+        // The title, the items, the shopping list and the note.
+        ASSERT_EQ(spans.size(), count + 3);
         for (qsizetype i = 0; i < spans.size(); ++i) {
             EXPECT_EQ(spans[i].first, spans[i].last) << count << " items, block " << i;
             if (i > 0) {
@@ -266,7 +281,7 @@ TEST_F(EstimatePagesTest, AnItemLongerThanAPageRunsOnWithItsRowsWhole) {
     const Job job{s("Смета"), {}, {lumber(), longOne, mortar()}};
     const EstimatePages pages = EstimatePages::forJob(job, QDate(2026, 12, 17));
     const QList<EstimatePages::Span> spans = pages.blockSpans();
-    ASSERT_EQ(spans.size(), 5);
+    ASSERT_EQ(spans.size(), 6);
     EXPECT_GT(spans[2].last, spans[2].first);
     EXPECT_GT(spans[3].first, spans[2].last);
     const QByteArray pdf = estimatePdf(pages);

@@ -480,11 +480,21 @@ TEST_F(EstimateTest, ListGathersTwoCalculatorsAndLosesTheRemovedOne) {
         QStringList lines = text.split(QLatin1Char('\n'));
         return lines.mid(3, lines.size() - 6).join(QLatin1Char('\n'));
     };
-    EXPECT_EQ(clipboard(), s("Смета\nДата: ") + QDate::currentDate().toString(s("dd.MM.yyyy")) +
-                               s("\n\n1. Строительный раствор\n") + body(mortar) +
-                               s("\n\n2. Кирпичная кладка\n") + body(bricks) + s("\n\n") +
-                               s("Все расчеты выполнены по упрощенной схеме и носят справочный "
-                                 "характер.\n"));
+    // Each item with what it buys, then the job's shopping list.
+    EXPECT_EQ(clipboard(),
+              s("Смета\nДата: ") + QDate::currentDate().toString(s("dd.MM.yyyy")) +
+                  s("\n\n1. Строительный раствор\n") + body(mortar) +
+                  s("\nК закупке:\nЦемент М400, мешок 50 кг: 1 мешок\nПесок: 0,11 куб. м\n"
+                    "Гравий: 0,18 куб. м\nБетон М200: 0,24 куб. м") +
+                  s("\n\n2. Кирпичная кладка\n") + body(bricks) +
+                  s("\nК закупке:\nКирпич одинарный: 1066 шт\n"
+                    "Облицовочный кирпич одинарный: 1598 шт\nРаствор кладочный: 1,67 куб. м") +
+                  s("\n\nК закупке по смете:\nЦемент М400, мешок 50 кг: 1 мешок\n"
+                    "Песок: 0,11 куб. м\nГравий: 0,18 куб. м\nБетон М200: 0,24 куб. м\n"
+                    "Кирпич одинарный: 1066 шт\nОблицовочный кирпич одинарный: 1598 шт\n"
+                    "Раствор кладочный: 1,67 куб. м\nИтого: 0,00 руб.") +
+                  s("\n\nВсе расчеты выполнены по упрощенной схеме и носят справочный "
+                    "характер.\n"));
 
     // "X" goes back to the panel the list was opened from, as it was.
     click(test::find(*screen, "estimateListClose"));
@@ -749,15 +759,19 @@ TEST_F(EstimateTest, CsvOpensInASpreadsheetWithTheRightColumns) {
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
     ASSERT_GT(rows.size(), 1);
-    EXPECT_EQ(rows[0].toArray().size(), 5);
+    EXPECT_EQ(rows[0].toArray().size(), 7);
     const auto has = [&rows](const QStringList& wanted) {
         for (const QJsonValue row : rows) {
             if (row.toArray().toVariantList() == QVariant(wanted).toList()) return true;
         }
         return false;
     };
-    EXPECT_TRUE(has({s("1. Пиломатериал"), s("Результаты"), s("Объем"), s("0,360"), s("куб. м")}));
-    EXPECT_TRUE(has({s("2. Кирпичная кладка"), s("Результаты"), s("Раствор"), s("1665"), s("л")}));
+    EXPECT_TRUE(has({s("1. Пиломатериал"), s("Результаты"), s("Объем"), s("0,360"), s("куб. м"),
+                     QString(), QString()}));
+    EXPECT_TRUE(has({s("2. Кирпичная кладка"), s("Результаты"), s("Раствор"), s("1665"), s("л"),
+                     QString(), QString()}));
+    EXPECT_TRUE(has({s("2. Кирпичная кладка"), s("К закупке"), s("Раствор кладочный"), s("1,67"),
+                     s("куб. м"), QString(), QString()}));
 }
 
 TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {

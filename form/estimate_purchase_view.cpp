@@ -1,0 +1,145 @@
+#include "form/estimate_purchase_view.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "estimate/estimate_job.h"
+#include "estimate/price_memory.h"
+#include "estimate/purchase.h"
+
+namespace kladomer {
+
+namespace {
+
+enum Column { Material, Quantity, Unit, Price, Cost, ColumnCount };
+
+const QString kFoundationCalculator = QStringLiteral("Фундамент");
+
+QTableWidgetItem* cell(const QString& text, bool figure, bool editable = false) {
+    auto* item = new QTableWidgetItem(text);
+    if (figure) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setFlags(editable ? item->flags() | Qt::ItemIsEditable
+                            : item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+}  // namespace
+
+EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, QObject* parent)
+    : QObject(parent), job_(job), c_(controls) {
+    QPalette red = c_.message->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    c_.message->setPalette(red);
+    QTableWidget& table = *c_.purchases;
+    table.setColumnCount(ColumnCount);
+    table.setHorizontalHeaderLabels({QStringLiteral("Материал"), QStringLiteral("Кол-во"),
+                                     QStringLiteral("Ед."), QStringLiteral("Цена, руб."),
+                                     QStringLiteral("Стоимость, руб.")});
+    table.verticalHeader()->hide();
+    table.horizontalHeader()->setSectionResizeMode(Material, QHeaderView::Stretch);
+    for (const int column : {Quantity, Unit, Price, Cost}) {
+        table.horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    table.setSelectionBehavior(QAbstractItemView::SelectItems);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    table.setTabKeyNavigation(false);
+    connect(&table, &QTableWidget::itemChanged, this, &EstimatePurchaseView::priceEdited);
+    connect(c_.waste, &QSpinBox::valueChanged, this, [this](int percent) {
+        if (!filling_) job_.setWaste(current_, percent);
+    });
+    connect(c_.stripLength, &QLineEdit::editingFinished, this,
+            &EstimatePurchaseView::stripLengthEdited);
+    connect(c_.bagSize, &QComboBox::activated, this,
+            [this](int index) { job_.setBagKg(kBagSizes[index]); });
+    refresh();
+}
+
+void EstimatePurchaseView::setCurrentItem(int index) {
+    current_ = index;
+    showItem();
+}
+
+void EstimatePurchaseView::showItem() {
+    const bool chosen = current_ >= 0 && current_ < job_.items().size();
+    const Estimate* item = chosen ? &job_.items()[current_] : nullptr;
+    filling_ = true;
+    c_.waste->setEnabled(chosen);
+    c_.waste->setValue(item != nullptr ? item->waste : 0);
+    const bool strip = item != nullptr && item->calculator == kFoundationCalculator;
+    c_.stripLength->setEnabled(strip);
+    if (!c_.stripLength->hasFocus()) c_.stripLength->setText(strip ? item->stripLength : QString());
+    filling_ = false;
+}
+
+void EstimatePurchaseView::refresh() {
+    const Job& job = job_.job();
+    filling_ = true;
+    for (int i = 0; i < static_cast<int>(std::size(kBagSizes)); ++i) {
+        if (kBagSizes[i] == job.bagKg) c_.bagSize->setCurrentIndex(i);
+    }
+    const ShoppingList list = shoppingList(job);
+    QTableWidget& table = *c_.purchases;
+    {
+        const QSignalBlocker quiet(table);
+        table.setRowCount(static_cast<int>(list.lines.size()));
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const ShoppingLine& line = list.lines[row];
+            table.setItem(row, Material, cell(line.line.material, false));
+            table.item(row, Material)->setData(Qt::UserRole, line.line.priceKey());
+            table.setItem(row, Quantity, cell(decimalText(line.line.quantity), true));
+            table.setItem(row, Unit, cell(line.line.unit, false));
+            table.setItem(
+                row, Price,
+                cell(line.priceKopecks ? moneyText(*line.priceKopecks) : QString(), true, true));
+            table.setItem(row, Cost,
+                          cell(line.costKopecks ? moneyText(*line.costKopecks) : QString(), true));
+        }
+    }
+    c_.total->setText(list.overflow ? QStringLiteral("Итого: слишком большая сумма")
+                                    : QStringLiteral("Итого: ") + moneyText(list.totalKopecks) +
+                                          QStringLiteral(" руб."));
+    filling_ = false;
+    showItem();
+}
+
+void EstimatePurchaseView::priceEdited(QTableWidgetItem* edited) {
+    if (filling_ || edited->column() != Price) return;
+    const QString key = c_.purchases->item(edited->row(), Material)->data(Qt::UserRole).toString();
+    const QString typed = edited->text().trimmed();
+    if (typed.isEmpty()) {
+        c_.message->clear();
+        rememberPrice(key, std::nullopt);
+        job_.setPrice(key, std::nullopt);
+        return;
+    }
+    const auto price = readPrice(typed);
+    if (const auto* error = std::get_if<MoneyError>(&price)) {
+        c_.message->setText(error->message);
+        refresh();  // the price as it was
+        return;
+    }
+    c_.message->clear();
+    rememberPrice(key, std::get<std::int64_t>(price));
+    job_.setPrice(key, std::get<std::int64_t>(price));
+}
+
+void EstimatePurchaseView::stripLengthEdited() {
+    if (current_ < 0) return;
+    const QString typed = c_.stripLength->text().trimmed();
+    if (!typed.isEmpty() && !readStripLength(typed)) {
+        c_.message->setText(
+            QStringLiteral("Длина ленты введена неверно! Введите длину в метрах, например 12,5."));
+        return;
+    }
+    c_.message->clear();
+    job_.setStripLength(current_, typed);
+}
+
+}  // namespace kladomer

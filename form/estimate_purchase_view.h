@@ -1,0 +1,49 @@
+// The list screen's purchase part: the chosen item's waste allowance and
+// strip length, the job's bag size of cement, the shopping list of the whole
+// job with a price per unit to type in, and the total. A price, or a length,
+// that cannot be read is a red message and is not kept.
+#pragma once
+
+#include <QObject>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace kladomer {
+
+class EstimateJob;
+
+class EstimatePurchaseView : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QSpinBox* waste;
+        QLineEdit* stripLength;
+        QComboBox* bagSize;
+        QTableWidget* purchases;
+        QLabel* total;
+        QLabel* message;
+    };
+
+    EstimatePurchaseView(EstimateJob& job, Controls controls, QObject* parent);
+
+    // The item chosen in the list, or -1.
+    void setCurrentItem(int index);
+    void refresh();
+
+private:
+    void priceEdited(QTableWidgetItem* cell);
+    void stripLengthEdited();
+    void showItem();
+
+    EstimateJob& job_;
+    Controls c_;
+    int current_ = -1;
+    bool filling_ = false;
+};
+
+}  // namespace kladomer
