@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "estimate/estimate_job.h"
 #include "estimate/price_memory.h"
@@ -109,25 +110,25 @@ void EstimatePurchaseView::refresh() {
     showItem();
 }
 
+// The table is rebuilt once the editor has closed, never under it.
 void EstimatePurchaseView::priceEdited(QTableWidgetItem* edited) {
     if (filling_ || edited->column() != Price) return;
     const QString key = c_.purchases->item(edited->row(), Material)->data(Qt::UserRole).toString();
     const QString typed = edited->text().trimmed();
-    if (typed.isEmpty()) {
-        c_.message->clear();
-        rememberPrice(key, std::nullopt);
-        job_.setPrice(key, std::nullopt);
-        return;
-    }
-    const auto price = readPrice(typed);
-    if (const auto* error = std::get_if<MoneyError>(&price)) {
-        c_.message->setText(error->message);
-        refresh();  // the price as it was
-        return;
+    std::optional<std::int64_t> kopecks;
+    if (!typed.isEmpty()) {
+        const auto price = readPrice(typed);
+        if (const auto* error = std::get_if<MoneyError>(&price)) {
+            c_.message->setText(error->message);
+            // The price as it was.
+            QTimer::singleShot(0, this, &EstimatePurchaseView::refresh);
+            return;
+        }
+        kopecks = std::get<std::int64_t>(price);
     }
     c_.message->clear();
-    rememberPrice(key, std::get<std::int64_t>(price));
-    job_.setPrice(key, std::get<std::int64_t>(price));
+    rememberPrice(key, kopecks);
+    QTimer::singleShot(0, this, [this, key, kopecks] { job_.setPrice(key, kopecks); });
 }
 
 void EstimatePurchaseView::stripLengthEdited() {

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,7 @@
 
 #include "controls/label.h"
 #include "estimate/job_file.h"
+#include "estimate/money.h"
 #include "form/brickwork_panel.h"
 #include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
@@ -865,6 +867,80 @@ TEST_F(EstimateTest, ThePreviewBreaksPagesWhereThePdfDoes) {
     const int pdfPages = pagesLine.match(info).captured(1).toInt();
     EXPECT_GE(pdfPages, 3);
     EXPECT_EQ(previewPages, pdfPages);
+}
+
+// Mortar, a brick wall and lumber gathered, priced on the list screen.
+TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
+    openCalculator(kMortar);
+    mortarConcrete(*this);
+    click(button(kMortar, "addToEstimate"));
+    leaveCalculator(kMortar);
+    QListWidget* items = twoItemJob(*this);
+    ASSERT_EQ(items->count(), 3);
+    auto* table = find<QTableWidget>("estimatePurchases");
+    const auto rowOf = [table](const char* material) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == s(material)) return row;
+        }
+        return -1;
+    };
+    // The price typed into its cell as a user does: a double-click, the keys, Enter.
+    const auto price = [&](const char* material, const char* typed) {
+        const int row = rowOf(material);
+        ASSERT_GE(row, 0) << material;
+        const QPoint at = table->visualItemRect(table->item(row, 3)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
+            if (open->isVisible()) editor = open;
+        }
+        ASSERT_NE(editor, nullptr);
+        retype(editor, typed);
+        pressEnter(editor);
+        // The table takes the price once the editor has closed.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    };
+    price("Кирпич одинарный", "15,30");
+    price("Облицовочный кирпич одинарный", "32");
+    price("Цемент М400, мешок 50 кг", "480.50");
+    price("Пиломатериал 40×200 мм, 6 м", "650");
+    // 1066 × 15,30 + 1598 × 32 + 480,50 + 8 × 650.
+    EXPECT_EQ(find<QLabel>("estimateTotal")->text(), s("Итого: 73126,30 руб."));
+    EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 4)->text(), s("16309,80"));
+
+    // A bad price is told in red and not kept.
+    price("Песок", "12р");
+    EXPECT_EQ(find<QLabel>("estimatePriceMessage")->text(),
+              s("Цена введена неверно! Введите цену в рублях, например 480 или 480,50."));
+    EXPECT_EQ(table->item(rowOf("Песок"), 3)->text(), QString());
+    EXPECT_EQ(find<QLabel>("estimateTotal")->text(), s("Итого: 73126,30 руб."));
+
+    // 10 % more bricks for the wall: ⌈1066 × 1,1⌉ = 1173 and ⌈1598 × 1,1⌉ = 1758.
+    click(items->viewport(), items->visualItemRect(items->item(2)).center());
+    retype(find("estimateItemWaste"), "10");
+    pressEnter(find("estimateItemWaste"));
+    EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 1)->text(), s("1173"));
+    EXPECT_EQ(find<QLabel>("estimateTotal")->text(),
+              s("Итого: ") + moneyText(1173 * 1530 + 1758 * 3200 + 48050 + 8 * 65000) + s(" руб."));
+    EXPECT_TRUE(items->item(2)->text().contains(s("К закупке (с запасом 10 %):\n")));
+
+    // The next job offers the prices given here.
+    {
+        const test::MessageBoxCatcher confirm;
+        click(test::find(*find("estimateListScreen"), "clearEstimateListButton"));
+    }
+    click(test::find(*find("estimateListScreen"), "estimateListClose"));
+    leaveCalculator(kBrickwork);
+    openCalculator(kBrickwork);
+    brickworkWithOpenings(*this);
+    click(button(kBrickwork, "addToEstimate"));
+    click(button(kBrickwork, "showEstimateList"));
+    ASSERT_EQ(items->count(), 1);
+    EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 3)->text(), s("15,30"));
+    EXPECT_EQ(find<QLabel>("estimateTotal")->text(),
+              s("Итого: ") + moneyText(1066 * 1530 + 1598 * 3200) + s(" руб."));
 }
 
 TEST_F(EstimateTest, TheJobSurvivesClosingAndReopeningTheProgram) {
