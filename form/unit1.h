@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,12 @@ private:
     void keepSizeWithinAvailableAreaLater();
     void wireKeyboard();
 
+    // Where the keyboard lands as the screens change (keyboard.cpp).
+    void focusFirstTabStop(const QWidget& scope);
+    void focusFirstChoice();
+    QPointer<QWidget> focusInWindow() const;
+    void returnFocus(const QPointer<QWidget>& control);
+
     // The calculator's panel, created on first use.
     CalculatorPanel& panel(Calculator& calculator);
     void placePanel(QWidget* panel, int width, int height);
@@ -112,6 +119,11 @@ private:
     QWidget* estimateList_ = nullptr;
     CalculatorPanel* listOpenedFrom_ = nullptr;
     bool firstFramePainted_ = false;
+    // Where the keyboard was when the about panel, the list's screen or the
+    // region map came up, to go back to when it goes.
+    QPointer<QWidget> focusBeforeAbout_;
+    QPointer<QWidget> focusBeforeList_;
+    QPointer<QWidget> focusBeforeMap_;
 };
 
 }  // namespace kladomer
