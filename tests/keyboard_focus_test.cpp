@@ -51,6 +51,10 @@ const KeyboardOpening kOpenings[] = {
 class KeyboardFocusTest : public test::WindowTest {
 public:
     QWidget* focused() { return QApplication::focusWidget(); }
+    // The focused control's name, for checks that read as what they mean.
+    QString focusedName() {
+        return focused() == nullptr ? QStringLiteral("(nothing)") : focused()->objectName();
+    }
 
     void press(Qt::Key key) {
         ASSERT_NE(focused(), nullptr);
@@ -62,12 +66,14 @@ public:
     void openByKeyboard(const KeyboardOpening& row) {
         click(find("Memo1"), QPoint(20, 20));
         press(Qt::Key_Tab);
-        ASSERT_EQ(focused(), find("RadioButton1"));
+        ASSERT_EQ(focusedName(), name("RadioButton1"));
         for (const Qt::Key arrow : row.arrows) press(arrow);
-        ASSERT_EQ(focused(), find(row.calculator.choice));
+        ASSERT_EQ(focusedName(), name(row.calculator.choice));
         press(Qt::Key_Space);
         ASSERT_TRUE(find(row.calculator.panel)->isVisible());
     }
+
+    static QString name(const char* objectName) { return QString::fromLatin1(objectName); }
 
     // What the field shows: an edit's text or a list's chosen item.
     QString shownIn(const char* name) {
@@ -78,7 +84,7 @@ public:
 
     void enterFirstValue(const KeyboardOpening& row) {
         for (int i = 0; i < row.tabs; ++i) press(Qt::Key_Tab);
-        ASSERT_EQ(focused(), find(row.field));
+        ASSERT_EQ(focusedName(), name(row.field));
         if (row.typed != nullptr) {
             type(focused(), row.typed);
         } else {
@@ -93,7 +99,7 @@ class OpeningByKeyboard : public KeyboardFocusTest,
 TEST_P(OpeningByKeyboard, LandsOnThePanelsFirstControlAndTypesIntoIt) {
     const KeyboardOpening& row = GetParam();
     openByKeyboard(row);
-    EXPECT_EQ(focused(), find(row.firstControl));
+    EXPECT_EQ(focusedName(), name(row.firstControl));
     enterFirstValue(row);
     EXPECT_EQ(shownIn(row.field), QString::fromUtf8(row.shown));
 }
@@ -107,10 +113,10 @@ TEST_P(OpeningByKeyboard, TheXGivesTheKeyboardToTheFirstChoiceAndBack) {
     find(row.calculator.close)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     ASSERT_TRUE(find("Memo1")->isVisible());
-    EXPECT_EQ(focused(), find("RadioButton1"));
+    EXPECT_EQ(focusedName(), name("RadioButton1"));
     for (const Qt::Key arrow : row.arrows) press(arrow);
     press(Qt::Key_Space);
-    EXPECT_EQ(focused(), find(row.firstControl));
+    EXPECT_EQ(focusedName(), name(row.firstControl));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChoice, OpeningByKeyboard, ::testing::ValuesIn(kOpenings),
@@ -123,7 +129,7 @@ TEST_F(KeyboardFocusTest, OverlaysGiveTheKeyboardBackWhereItWas) {
     openByKeyboard(lumber);
     QWidget* field = find("Edit15");
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), field);
+    ASSERT_EQ(focusedName(), field->objectName());
 
     const struct {
         const char* name;
@@ -141,7 +147,7 @@ TEST_F(KeyboardFocusTest, OverlaysGiveTheKeyboardBackWhereItWas) {
     for (const auto& overlay : overlays) {
         click(overlay.open);
         overlay.close(*this);
-        EXPECT_EQ(focused(), field) << overlay.name;
+        EXPECT_EQ(focusedName(), field->objectName()) << overlay.name;
         EXPECT_TRUE(find(lumber.calculator.panel)->isVisible()) << overlay.name;
     }
 }
@@ -151,11 +157,11 @@ TEST_F(KeyboardFocusTest, TheListsScreenOpenedFromTheStartScreenGivesItBackThere
     press(Qt::Key_Tab);
     press(Qt::Key_Down);
     QWidget* choice = find("RadioButton2");
-    ASSERT_EQ(focused(), choice);
+    ASSERT_EQ(focusedName(), choice->objectName());
     click("estimateListWindowButton");
     ASSERT_TRUE(find("estimateListClose")->isVisible());
     click("estimateListClose");
-    EXPECT_EQ(focused(), choice);
+    EXPECT_EQ(focusedName(), choice->objectName());
 }
 
 TEST_F(KeyboardFocusTest, TheRegionMapGivesTheKeyboardBackToItsButton) {
@@ -165,7 +171,7 @@ TEST_F(KeyboardFocusTest, TheRegionMapGivesTheKeyboardBackToItsButton) {
     press(Qt::Key_Space);
     ASSERT_TRUE(find("Image2")->isVisible());
     press(Qt::Key_Escape);
-    EXPECT_EQ(focused(), mapButton);
+    EXPECT_EQ(focusedName(), mapButton->objectName());
 }
 
 TEST_F(KeyboardFocusTest, TheXOverTheAboutPanelLeavesTheKeyboardOnTheFirstChoice) {
@@ -173,7 +179,7 @@ TEST_F(KeyboardFocusTest, TheXOverTheAboutPanelLeavesTheKeyboardOnTheFirstChoice
     click("SpeedButton1");
     click(test::kBrickwork.close);
     EXPECT_FALSE(find("Panel5")->isVisible());
-    EXPECT_EQ(focused(), find("RadioButton1"));
+    EXPECT_EQ(focusedName(), name("RadioButton1"));
 }
 
 }  // namespace
