@@ -81,6 +81,7 @@ private:
     static bool compositorSizesWindows();
     void scrollContentWhenSmaller();
     QSize minimumOuterSize() const;
+    void fitMinimumToFrame();
     void placeRestoredBounds();
     void keepWithinAvailableArea();
     void keepSizeWithinAvailableAreaLater();
