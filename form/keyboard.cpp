@@ -30,9 +30,7 @@ void TForm1::focusFirstTabStop(const QWidget& scope) {
 
 // The choices are one group that Tab enters once; the first of them is where
 // a user picks from.
-void TForm1::focusFirstChoice() {
-    calculators_.front().choice->setFocus(Qt::OtherFocusReason);
-}
+void TForm1::focusFirstChoice() { calculators_.front().choice->setFocus(Qt::OtherFocusReason); }
 
 QPointer<QWidget> TForm1::focusInWindow() const {
     QWidget* focused = QApplication::focusWidget();

@@ -53,8 +53,7 @@ QSize TForm1::minimumOuterSize() const {
 // frame with the window's state (a maximised window loses its borders), so
 // the frame is asked of the window system afresh each time.
 void TForm1::fitMinimumToFrame() {
-    const QMargins frame =
-        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     setMinimumSize((minimumOuterSize() - frameSize).expandedTo(QSize(0, 0)));
 }

@@ -43,8 +43,15 @@ const KeyboardOpening kOpenings[] = {
     {"brickwork", test::kBrickwork, {}, "ComboBox2", 0, "ComboBox2", "одинарный", 0, "одинарный"},
     // "Расчет" is first in this panel's tab order; the soil list comes after
     // the panel's four buttons.
-    {"foundation", test::kFoundation, {Qt::Key_Right, Qt::Key_Down}, "BitBtn10", 4, "ComboBox6",
-     nullptr, 11, "Пески мелкие влажные ср. плотности"},
+    {"foundation",
+     test::kFoundation,
+     {Qt::Key_Right, Qt::Key_Down},
+     "BitBtn10",
+     4,
+     "ComboBox6",
+     nullptr,
+     11,
+     "Пески мелкие влажные ср. плотности"},
     {"lumber", test::kLumber, {Qt::Key_Down}, "Edit14", 0, "Edit14", "25", 0, "25"},
 };
 
