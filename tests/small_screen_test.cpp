@@ -114,5 +114,25 @@ TEST_F(SmallScreenTest, TabBringsTheFocusedFieldIntoView) {
     }
 }
 
+// The about and list buttons stand in the background picture's top right
+// corner, out of a small screen's view: Tab to the about button scrolls both
+// into view, from wherever the view was.
+TEST_F(SmallScreenTest, TabScrollsTheStartScreensButtonsIntoView) {
+    click(find("Memo1"), QPoint(20, 20));
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    QWidget* about = find("SpeedButton1");
+    ASSERT_FALSE(fullyInView(about)) << "the button is in view already";
+    for (int move = 0; move < 8 && QApplication::focusWidget() != about; ++move) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), about);
+    EXPECT_TRUE(fullyInView(about));
+    EXPECT_TRUE(fullyInView(find("estimateListWindowButton")));
+    // Space on it opens the about panel, as a click does.
+    QTest::keyClick(about, Qt::Key_Space);
+    EXPECT_TRUE(find("Panel5")->isVisible());
+}
+
 }  // namespace
 }  // namespace kladomer
