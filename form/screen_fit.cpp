@@ -101,8 +101,9 @@ void TForm1::keepWithinAvailableArea() {
 
 // Restored from maximised, a window keeps its client size while the window
 // manager puts a frame round it, so no resize comes; and the frame's size is
-// known only once the window manager has set it. A too large frame is caught
-// shortly after the change; a merely moved window is the user's to place.
+// known only once the window manager has set it. The minimum is fitted to the
+// frame now and again once it has settled; a too large frame is caught then;
+// a merely moved window is the user's to place.
 void TForm1::keepSizeWithinAvailableAreaLater() {
     fitMinimumToFrame();
     QTimer::singleShot(100, this, [this] {

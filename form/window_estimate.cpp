@@ -31,7 +31,7 @@ void TForm1::showEstimateList() {
         placePanel(estimateList_, frameGeometry().width(), frameGeometry().height());
         stackUnderAbout(estimateList_);
     }
-    focusBeforeList_ = focusInWindow();
+    if (estimateList_->isHidden()) focusBeforeList_ = focusInWindow();
     listOpenedFrom_ = shownCalculator();
     if (listOpenedFrom_ != nullptr) {
         listOpenedFrom_->hide();
