@@ -36,9 +36,9 @@ void TForm1::placeAbout() {
 void TForm1::FormResize() {
     // The minimum is the design size where the screen has room for it
     // (screen_fit.cpp); the content keeps the design size and scrolls.
+    fitMinimumToFrame();
     const QSize minimum = minimumOuterSize();
     const QSize frame = frameGeometry().size() - size();
-    setMinimumSize((minimum - frame).expandedTo(QSize(0, 0)));
     ui->centralwidget->setMinimumSize(QSize(kMinWidth, kMinHeight) - frame);
     if (frameGeometry().width() < minimum.width()) {
         setOuterSize(minimum.width(), frameGeometry().height());

@@ -48,6 +48,16 @@ QSize TForm1::minimumOuterSize() const {
     return shown == nullptr ? design : design.boundedTo(shown->availableGeometry().size());
 }
 
+// The minimum is an outer size, but Qt's minimum leaves the frame out. A
+// window manager frames the window only after it is mapped, and changes the
+// frame with the window's state (a maximised window loses its borders), so
+// the frame is asked of the window system afresh each time.
+void TForm1::fitMinimumToFrame() {
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize((minimumOuterSize() - frameSize).expandedTo(QSize(0, 0)));
+}
+
 namespace {
 
 // The bounds no larger than the area and moved the least way into it.
@@ -91,10 +101,13 @@ void TForm1::keepWithinAvailableArea() {
 
 // Restored from maximised, a window keeps its client size while the window
 // manager puts a frame round it, so no resize comes; and the frame's size is
-// known only once the window manager has set it. A too large frame is caught
-// shortly after the change; a merely moved window is the user's to place.
+// known only once the window manager has set it. The minimum is fitted to the
+// frame now and again once it has settled; a too large frame is caught then;
+// a merely moved window is the user's to place.
 void TForm1::keepSizeWithinAvailableAreaLater() {
+    fitMinimumToFrame();
     QTimer::singleShot(100, this, [this] {
+        fitMinimumToFrame();
         const QScreen* shown = screen();
         if (shown == nullptr || windowHandle() == nullptr) return;
         const QSize available = shown->availableGeometry().size();

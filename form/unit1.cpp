@@ -60,7 +60,12 @@ CalculatorPanel& TForm1::panel(Calculator& calculator) {
     return *calculator.panel;
 }
 
-void TForm1::openCalculator(Calculator& calculator) { panel(calculator).open(); }
+// Once the opening handler has set the panel up, the keyboard is in it.
+void TForm1::openCalculator(Calculator& calculator) {
+    CalculatorPanel& opened = panel(calculator);
+    opened.open();
+    focusFirstTabStop(opened);
+}
 
 void TForm1::FormCreate() { setWindowState(windowState() | Qt::WindowMaximized); }
 
@@ -80,6 +85,7 @@ void TForm1::returnToStartScreen() {
     for (const Calculator& calculator : calculators_) calculator.choice->show();
     ui->Memo1->show();
     for (const Calculator& calculator : calculators_) calculator.choice->uncheck();
+    focusFirstChoice();
 }
 
 // The about panel is built when first asked for: the start screen does not
@@ -93,6 +99,7 @@ void TForm1::showAbout() {
         about_->onClick = [this] { hideAbout(); };
         placeAbout();
     }
+    if (about_->isHidden()) focusBeforeAbout_ = focusInWindow();
     about_->show();
 }
 
@@ -115,10 +122,13 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 void TForm1::hideAbout() {
-    if (about_ != nullptr) about_->hide();
+    if (about_ == nullptr || about_->isHidden()) return;
+    about_->hide();
+    returnFocus(focusBeforeAbout_);
 }
 
 void TForm1::showRegionMap(CalculatorPanel& asking) {
+    focusBeforeMap_ = focusInWindow();
     ui->Image2->show();
     asking.hide();
     underRegionMap_ = &asking;
@@ -127,6 +137,7 @@ void TForm1::showRegionMap(CalculatorPanel& asking) {
 void TForm1::hideRegionMap() {
     ui->Image2->hide();
     if (underRegionMap_ != nullptr) underRegionMap_->show();
+    returnFocus(focusBeforeMap_);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

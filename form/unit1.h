@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -80,10 +81,17 @@ private:
     static bool compositorSizesWindows();
     void scrollContentWhenSmaller();
     QSize minimumOuterSize() const;
+    void fitMinimumToFrame();
     void placeRestoredBounds();
     void keepWithinAvailableArea();
     void keepSizeWithinAvailableAreaLater();
     void wireKeyboard();
+
+    // Where the keyboard lands as the screens change (keyboard.cpp).
+    void focusFirstTabStop(const QWidget& scope);
+    void focusFirstChoice();
+    QPointer<QWidget> focusInWindow() const;
+    void returnFocus(const QPointer<QWidget>& control);
 
     // The calculator's panel, created on first use.
     CalculatorPanel& panel(Calculator& calculator);
@@ -112,6 +120,11 @@ private:
     QWidget* estimateList_ = nullptr;
     CalculatorPanel* listOpenedFrom_ = nullptr;
     bool firstFramePainted_ = false;
+    // Where the keyboard was when the about panel, the list's screen or the
+    // region map came up, to go back to when it goes.
+    QPointer<QWidget> focusBeforeAbout_;
+    QPointer<QWidget> focusBeforeList_;
+    QPointer<QWidget> focusBeforeMap_;
 };
 
 }  // namespace kladomer

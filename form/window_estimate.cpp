@@ -31,6 +31,7 @@ void TForm1::showEstimateList() {
         placePanel(estimateList_, frameGeometry().width(), frameGeometry().height());
         stackUnderAbout(estimateList_);
     }
+    if (estimateList_->isHidden()) focusBeforeList_ = focusInWindow();
     listOpenedFrom_ = shownCalculator();
     if (listOpenedFrom_ != nullptr) {
         listOpenedFrom_->hide();
@@ -47,6 +48,7 @@ void TForm1::closeEstimateList() {
     } else {
         returnToStartScreen();
     }
+    returnFocus(focusBeforeList_);
 }
 
 }  // namespace kladomer

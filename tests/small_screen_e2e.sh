@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Starts the real program on a 1366 x 768 X server under a window manager
+# Starts the real program on a small X screen under a window manager
 # (openbox) and checks that the window's outer frame, caption included, fits
 # the screen: maximised as it opens, and restored.
-# Usage: small_screen_e2e.sh <path to kladomer> [screenshot.png]; starts its own X server.
+# Usage: small_screen_e2e.sh <path to kladomer> <width> <height> [screenshot.png];
+# starts its own X server.
 set -euo pipefail
 
 program=$1
-keep=${2:-}
-screen_width=1366
-screen_height=768
+screen_width=$2
+screen_height=$3
+keep=${4:-}
 # shellcheck source=SCRIPTDIR/e2e_common.sh
 . "$(dirname "$0")/e2e_common.sh"
 
 export QT_QPA_PLATFORM=xcb
 begin_scratch
+fail_prefix="FAIL at ${screen_width} x ${screen_height}"
 start_xvfb "${screen_width}x${screen_height}"
 start_window_manager
 start out.log "$program"

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <vector>
 
 #include "form/unit1.h"
 #include "tests/widget_driver.h"
@@ -112,6 +113,51 @@ TEST_F(SmallScreenTest, TabBringsTheFocusedFieldIntoView) {
         ASSERT_NE(focused, nullptr);
         EXPECT_TRUE(fullyInView(focused)) << focused->objectName().toStdString();
     }
+}
+
+// Opened from the keyboard, a calculator's panel is wholly in view with the
+// keyboard on its first control, wherever the view was scrolled before.
+TEST_F(SmallScreenTest, APanelOpenedByKeyboardIsInViewWithItsFirstControl) {
+    const struct {
+        Calculator calculator;
+        std::vector<Qt::Key> arrows;  // from the first choice to this one
+        const char* firstControl;
+    } rows[] = {{test::kMortar, {Qt::Key_Right}, "Edit1"},
+                {test::kLumber, {Qt::Key_Down}, "Edit14"},
+                {test::kBrickwork, {}, "ComboBox2"},
+                {test::kFoundation, {Qt::Key_Right, Qt::Key_Down}, "BitBtn10"}};
+    for (const auto& row : rows) {
+        click(find("Memo1"), QPoint(20, 20));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const Qt::Key arrow : row.arrows) QTest::keyClick(QApplication::focusWidget(), arrow);
+        ASSERT_EQ(QApplication::focusWidget(), find(row.calculator.choice)) << row.calculator.name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << row.calculator.name;
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(row.firstControl));
+        EXPECT_TRUE(fullyInView(find(row.calculator.panel))) << row.calculator.name;
+        leaveCalculator(row.calculator);
+    }
+}
+
+// The about and list buttons stand in the background picture's top right
+// corner, out of a small screen's view: Tab to the about button scrolls both
+// into view, from wherever the view was.
+TEST_F(SmallScreenTest, TabScrollsTheStartScreensButtonsIntoView) {
+    click(find("Memo1"), QPoint(20, 20));
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    QWidget* about = find("SpeedButton1");
+    ASSERT_FALSE(fullyInView(about)) << "the button is in view already";
+    for (int move = 0; move < 8 && QApplication::focusWidget() != about; ++move) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), about);
+    EXPECT_TRUE(fullyInView(about));
+    EXPECT_TRUE(fullyInView(find("estimateListWindowButton")));
+    // Space on it opens the about panel, as a click does.
+    QTest::keyClick(about, Qt::Key_Space);
+    EXPECT_TRUE(find("Panel5")->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// Where the keyboard lands as the screens change: a calculator opened from the
+// keyboard takes it on its first control, the "X" gives it to the first
+// choice, and the about panel, the list's screen and the region map give it
+// back where it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <vector>
+
+#include "tests/widget_driver.h"
+
+namespace kladomer {
+namespace {
+
+using test::Calculator;
+
+// A calculator opened the keyboard's way, and the first value of one of its
+// worked examples entered as a keyboard user enters it.
+struct KeyboardOpening {
+    const char* name;
+    Calculator calculator;
+    // From the first choice to this calculator's choice.
+    std::vector<Qt::Key> arrows;
+    const char* firstControl;
+    // Tab presses from the first control to the example's first field.
+    int tabs;
+    const char* field;
+    // Typed into the field, or, for a list with nothing typed, Down presses.
+    const char* typed;
+    int downs;
+    const char* shown;
+};
+
+void PrintTo(const KeyboardOpening& row, std::ostream* os) { *os << row.name; }
+
+const KeyboardOpening kOpenings[] = {
+    // The amounts are locked until both lists are chosen; the mix comes first.
+    {"mortar", test::kMortar, {Qt::Key_Right}, "Edit1", 4, "ComboBox4", nullptr, 5, "Бетон М200"},
+    {"brickwork", test::kBrickwork, {}, "ComboBox2", 0, "ComboBox2", "одинарный", 0, "одинарный"},
+    // "Расчет" is first in this panel's tab order; the soil list comes after
+    // the panel's four buttons.
+    {"foundation",
+     test::kFoundation,
+     {Qt::Key_Right, Qt::Key_Down},
+     "BitBtn10",
+     4,
+     "ComboBox6",
+     nullptr,
+     11,
+     "Пески мелкие влажные ср. плотности"},
+    {"lumber", test::kLumber, {Qt::Key_Down}, "Edit14", 0, "Edit14", "25", 0, "25"},
+};
+
+class KeyboardFocusTest : public test::WindowTest {
+public:
+    QWidget* focused() { return QApplication::focusWidget(); }
+    // The focused control's name, for checks that read as what they mean.
+    QString focusedName() {
+        return focused() == nullptr ? QStringLiteral("(nothing)") : focused()->objectName();
+    }
+
+    void press(Qt::Key key) {
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClick(focused(), key);
+    }
+
+    // Into the introductory text, then Tab to the choices, arrows to the
+    // calculator's choice and Space on it.
+    void openByKeyboard(const KeyboardOpening& row) {
+        click(find("Memo1"), QPoint(20, 20));
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), name("RadioButton1"));
+        for (const Qt::Key arrow : row.arrows) press(arrow);
+        ASSERT_EQ(focusedName(), name(row.calculator.choice));
+        press(Qt::Key_Space);
+        ASSERT_TRUE(find(row.calculator.panel)->isVisible());
+    }
+
+    static QString name(const char* objectName) { return QString::fromLatin1(objectName); }
+
+    // What the field shows: an edit's text or a list's chosen item.
+    QString shownIn(const char* name) {
+        QWidget* field = find(name);
+        if (auto* list = qobject_cast<QComboBox*>(field)) return list->currentText();
+        return find<QLineEdit>(name)->text();
+    }
+
+    void enterFirstValue(const KeyboardOpening& row) {
+        for (int i = 0; i < row.tabs; ++i) press(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), name(row.field));
+        if (row.typed != nullptr) {
+            type(focused(), row.typed);
+        } else {
+            for (int i = 0; i < row.downs; ++i) press(Qt::Key_Down);
+        }
+    }
+};
+
+class OpeningByKeyboard : public KeyboardFocusTest,
+                          public ::testing::WithParamInterface<KeyboardOpening> {};
+
+TEST_P(OpeningByKeyboard, LandsOnThePanelsFirstControlAndTypesIntoIt) {
+    const KeyboardOpening& row = GetParam();
+    openByKeyboard(row);
+    EXPECT_EQ(focusedName(), name(row.firstControl));
+    enterFirstValue(row);
+    EXPECT_EQ(shownIn(row.field), QString::fromUtf8(row.shown));
+}
+
+// Opened again after its "X" (here by Space on it), the panel takes the
+// keyboard again on its first control, whatever had it before.
+TEST_P(OpeningByKeyboard, TheXGivesTheKeyboardToTheFirstChoiceAndBack) {
+    const KeyboardOpening& row = GetParam();
+    openByKeyboard(row);
+    enterFirstValue(row);
+    find(row.calculator.close)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(find("Memo1")->isVisible());
+    EXPECT_EQ(focusedName(), name("RadioButton1"));
+    for (const Qt::Key arrow : row.arrows) press(arrow);
+    press(Qt::Key_Space);
+    EXPECT_EQ(focusedName(), name(row.firstControl));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChoice, OpeningByKeyboard, ::testing::ValuesIn(kOpenings),
+                         test::kRowName);
+
+// Each overlay, opened and closed the ways a user has: the keyboard comes back
+// to the field it was in.
+TEST_F(KeyboardFocusTest, OverlaysGiveTheKeyboardBackWhereItWas) {
+    const KeyboardOpening& lumber = kOpenings[3];
+    openByKeyboard(lumber);
+    QWidget* field = find("Edit15");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), field->objectName());
+
+    const struct {
+        const char* name;
+        // The button that opens it: the window's, or the only open panel's own.
+        const char* open;
+        void (*close)(KeyboardFocusTest&);
+    } overlays[] = {
+        {"about, closed by Esc", "SpeedButton1",
+         [](KeyboardFocusTest& t) { t.press(Qt::Key_Escape); }},
+        {"about, closed by a click on it", "SpeedButton1",
+         [](KeyboardFocusTest& t) { t.click("Panel5", QPoint(415, 100)); }},
+        {"the list's screen", "showEstimateListButton",
+         [](KeyboardFocusTest& t) { t.click("estimateListClose"); }},
+    };
+    for (const auto& overlay : overlays) {
+        click(overlay.open);
+        overlay.close(*this);
+        EXPECT_EQ(focusedName(), field->objectName()) << overlay.name;
+        EXPECT_TRUE(find(lumber.calculator.panel)->isVisible()) << overlay.name;
+    }
+}
+
+TEST_F(KeyboardFocusTest, TheListsScreenOpenedFromTheStartScreenGivesItBackThere) {
+    click(find("Memo1"), QPoint(20, 20));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    QWidget* choice = find("RadioButton2");
+    ASSERT_EQ(focusedName(), choice->objectName());
+    click("estimateListWindowButton");
+    ASSERT_TRUE(find("estimateListClose")->isVisible());
+    click("estimateListClose");
+    EXPECT_EQ(focusedName(), choice->objectName());
+}
+
+TEST_F(KeyboardFocusTest, TheRegionMapGivesTheKeyboardBackToItsButton) {
+    openByKeyboard(kOpenings[2]);
+    QWidget* mapButton = find("BitBtn12");
+    mapButton->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(find("Image2")->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focusedName(), mapButton->objectName());
+}
+
+TEST_F(KeyboardFocusTest, TheXOverTheAboutPanelLeavesTheKeyboardOnTheFirstChoice) {
+    openByKeyboard(kOpenings[1]);
+    click("SpeedButton1");
+    click(test::kBrickwork.close);
+    EXPECT_FALSE(find("Panel5")->isVisible());
+    EXPECT_EQ(focusedName(), name("RadioButton1"));
+}
+
+}  // namespace
+}  // namespace kladomer
