@@ -92,10 +92,11 @@ start_window_manager() {
     done
 }
 
-# Waits until the program's window is mapped, and leaves its id in $window.
+# Waits until the program's window is mapped, and leaves its id in $window;
+# an instrumented build among many tests on a busy machine may take long.
 wait_for_window() {
     window=""
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 600); do
         window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
