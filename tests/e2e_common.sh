@@ -85,6 +85,7 @@ fail() {
 # Starts the window manager (openbox) and waits until it has claimed the
 # screen, so that it frames the windows mapped after.
 start_window_manager() {
+    fail_logs+=(openbox.log)
     start openbox.log openbox
     for _ in $(seq 1 50); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -101,5 +102,11 @@ wait_for_window() {
         [ -n "$window" ] && break
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no mapped window titled Кладомер"
+    if [ -z "$window" ]; then
+        # What there is instead, for the failure's report.
+        xwininfo -root -children >"$workdir/windows.log" 2>&1 || true
+        fail_logs+=(windows.log)
+        fail "no mapped window titled Кладомер (program $(kill -0 "${started[-1]}" 2>/dev/null &&
+            echo running || echo ended))"
+    fi
 }

@@ -43,8 +43,10 @@ expect_fits() {   # what
         read -r fx fy fw fh <<<"$(frame 2>/dev/null || true)"
         [ -n "$fh" ] && break
         sleep 0.1
+        # The toolkit may have made the window anew (a new id, the same title).
+        window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
     done
-    [ -n "$fh" ] || fail "$1: no frame to measure"
+    [ -n "$fh" ] || fail "$1: no frame to measure ($(frame 2>&1 | tail -n 2 | tr '\n' ' '))"
     if [ "$fx" -lt 0 ] || [ "$fy" -lt 0 ] || [ $((fx + fw)) -gt $screen_width ] ||
         [ $((fy + fh)) -gt $screen_height ]; then
         fail "$1: frame ${fw} x ${fh} at ${fx},${fy} leaves the ${screen_width} x ${screen_height} screen"
