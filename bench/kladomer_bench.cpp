@@ -233,8 +233,8 @@ public:
             fail(errnoText("pipe2"));
         }
         const int childFd = kChildReportFd;
-        pid_ = spawnQuietly({"Xvfb", "-displayfd", std::to_string(childFd), "-screen", "0", screen,
-                             "-nolisten", "tcp", "-noreset"},
+        pid_ = spawnQuietly({"Xvfb", "-displayfd", std::to_string(childFd), "-nopn", "-screen", "0",
+                             screen, "-nolisten", "tcp", "-noreset"},
                             environ, [&](posix_spawn_file_actions_t* actions) {
                                 posix_spawn_file_actions_adddup2(actions, fds[1], childFd);
                             });

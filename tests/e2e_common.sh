@@ -32,7 +32,10 @@ end_scratch() {
 # Starts a private virtual X server whose screen is WIDTHxHEIGHT and points
 # DISPLAY at it. The server picks a free display itself and writes its number
 # once it listens (-displayfd), so scripts started at the same moment never
-# reach for the same display. Only local clients of this user get in.
+# reach for the same display. -nopn makes it skip a display where it could take
+# only some of its sockets: the abstract socket may still be held by a server
+# that is ending, or by one in a chroot with a /tmp of its own, and clients
+# would reach that one. Only local clients of this user get in.
 start_xvfb() {   # WIDTHxHEIGHT
     local cookie number=""
     # The server takes the cookie from the file as it starts; the client's
@@ -42,7 +45,7 @@ start_xvfb() {   # WIDTHxHEIGHT
     fail_logs+=(xvfb.log)
     : >"$XAUTHORITY"
     xauth -q add :0 . "$cookie"
-    start xvfb.log Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -auth "$XAUTHORITY" \
+    start xvfb.log Xvfb -displayfd 3 -nopn -screen 0 "${1}x24" -nolisten tcp -auth "$XAUTHORITY" \
         3>"$workdir/display"
     for _ in $(seq 1 100); do
         number=$(sed -n 1p "$workdir/display")
