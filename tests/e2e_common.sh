@@ -32,30 +32,39 @@ end_scratch() {
 # Starts a private virtual X server whose screen is WIDTHxHEIGHT and points
 # DISPLAY at it. The server picks a free display itself and writes its number
 # once it listens (-displayfd), so scripts started at the same moment never
-# reach for the same display. -nopn makes it skip a display where it could take
-# only some of its sockets: the abstract socket may still be held by a server
-# that is ending, or by one in a chroot with a /tmp of its own, and clients
-# would reach that one. Only local clients of this user get in.
+# reach for the same display. Its cookie is the script's own, so only this
+# script's clients get in, and that is also the proof the display is ours: a
+# server in a chroot (its own /tmp, so its own lock files) may hold the same
+# number's abstract socket, where clients would land. Then the next server
+# is started, up to five times.
 start_xvfb() {   # WIDTHxHEIGHT
-    local cookie number=""
-    # The server takes the cookie from the file as it starts; the client's
-    # entry for the display follows once the display is known.
-    cookie=$(mcookie)
+    local cookie number attempt
     export XAUTHORITY=$workdir/xauthority
     fail_logs+=(xvfb.log)
-    : >"$XAUTHORITY"
-    xauth -q add :0 . "$cookie"
-    start xvfb.log Xvfb -displayfd 3 -nopn -screen 0 "${1}x24" -nolisten tcp -auth "$XAUTHORITY" \
-        3>"$workdir/display"
-    for _ in $(seq 1 100); do
-        number=$(sed -n 1p "$workdir/display")
-        [ -n "$number" ] && break
-        kill -0 "${started[-1]}" 2>/dev/null || break
-        sleep 0.1
+    for attempt in 1 2 3 4 5; do
+        # The server takes the cookie from the file as it starts; the
+        # client's entry for the display follows once the display is known.
+        cookie=$(mcookie)
+        : >"$XAUTHORITY"
+        xauth -q add :0 . "$cookie"
+        : >"$workdir/display"
+        start xvfb.log Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -auth "$XAUTHORITY" \
+            3>"$workdir/display"
+        number=""
+        for _ in $(seq 1 100); do
+            number=$(sed -n 1p "$workdir/display")
+            [ -n "$number" ] && break
+            kill -0 "${started[-1]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        [[ "$number" =~ ^[0-9]+$ ]] || fail "Xvfb did not report a display"
+        export DISPLAY=:$number
+        xauth -q add "$DISPLAY" . "$cookie"
+        xdpyinfo >/dev/null 2>&1 && return 0
+        echo "display $DISPLAY answers to another server (attempt $attempt)" >>"$workdir/xvfb.log"
+        kill "${started[-1]}" 2>/dev/null || true
     done
-    [[ "$number" =~ ^[0-9]+$ ]] || fail "Xvfb did not report a display"
-    export DISPLAY=:$number
-    xauth -q add "$DISPLAY" . "$cookie"
+    fail "no display of its own"
 }
 
 # Starts a command in the background, its output in $workdir/LOG; $! is its id.
