@@ -30,38 +30,32 @@ end_scratch() {
 }
 
 # Starts a private virtual X server whose screen is WIDTHxHEIGHT and points
-# DISPLAY at it. The server picks a free display itself and writes its number
-# once it listens (-displayfd), so scripts started at the same moment never
-# reach for the same display. Its cookie is the script's own, so only this
-# script's clients get in, and that is also the proof the display is ours: a
-# server in a chroot (its own /tmp, so its own lock files) may hold the same
-# number's abstract socket, where clients would land. Then the next server
-# is started, up to five times.
+# DISPLAY at it. Each try names a display from a random place; the server
+# takes the display's lock file atomically or gives up at once, and with
+# -nopn it also gives up a display where another server (one that is ending,
+# or one in a chroot with a /tmp of its own) holds any of its sockets. The
+# display is ours once the script's own cookie lets a client in; otherwise the
+# next number is tried.
 start_xvfb() {   # WIDTHxHEIGHT
-    local cookie number attempt
+    local cookie number
     export XAUTHORITY=$workdir/xauthority
     fail_logs+=(xvfb.log)
-    for attempt in 1 2 3 4 5; do
-        # The server takes the cookie from the file as it starts; the
-        # client's entry for the display follows once the display is known.
-        cookie=$(mcookie)
-        : >"$XAUTHORITY"
-        xauth -q add :0 . "$cookie"
-        : >"$workdir/display"
-        start xvfb.log Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -auth "$XAUTHORITY" \
-            3>"$workdir/display"
-        number=""
+    cookie=$(mcookie)
+    : >"$XAUTHORITY"
+    number=$((100 + RANDOM % 800))
+    for _ in $(seq 1 50); do
+        number=$((number + 1))
+        xauth -q add ":$number" . "$cookie"
+        start xvfb.log Xvfb ":$number" -nopn -screen 0 "${1}x24" -nolisten tcp \
+            -auth "$XAUTHORITY"
         for _ in $(seq 1 100); do
-            number=$(sed -n 1p "$workdir/display")
-            [ -n "$number" ] && break
+            if DISPLAY=:$number xdpyinfo >/dev/null 2>&1; then
+                export DISPLAY=:$number
+                return 0
+            fi
             kill -0 "${started[-1]}" 2>/dev/null || break
             sleep 0.1
         done
-        [[ "$number" =~ ^[0-9]+$ ]] || fail "Xvfb did not report a display"
-        export DISPLAY=:$number
-        xauth -q add "$DISPLAY" . "$cookie"
-        xdpyinfo >/dev/null 2>&1 && return 0
-        echo "display $DISPLAY answers to another server (attempt $attempt)" >>"$workdir/xvfb.log"
         kill "${started[-1]}" 2>/dev/null || true
     done
     fail "no display of its own"
