@@ -35,7 +35,8 @@ end_scratch() {
 # -nopn it also gives up a display where another server (one that is ending,
 # or one in a chroot with a /tmp of its own) holds any of its sockets. The
 # display is ours once the script's own cookie lets a client in; otherwise the
-# next number is tried.
+# next number is tried. -noreset: a server that resets when its last client
+# leaves (this check, a short xprop) refuses the clients that come meanwhile.
 start_xvfb() {   # WIDTHxHEIGHT
     local cookie number
     export XAUTHORITY=$workdir/xauthority
@@ -46,7 +47,7 @@ start_xvfb() {   # WIDTHxHEIGHT
     for _ in $(seq 1 50); do
         number=$((number + 1))
         xauth -q add ":$number" . "$cookie"
-        start xvfb.log Xvfb ":$number" -nopn -screen 0 "${1}x24" -nolisten tcp \
+        start xvfb.log Xvfb ":$number" -nopn -noreset -screen 0 "${1}x24" -nolisten tcp \
             -auth "$XAUTHORITY"
         for _ in $(seq 1 100); do
             if DISPLAY=:$number xdpyinfo >/dev/null 2>&1; then
