@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run run-check test test-cross sanitize fuzz bench pictures fonts format format-check clean install package
+.PHONY: all deps build run run-check test test-cross test-arm sanitize fuzz bench pictures fonts format format-check clean install package
 
 all: build
 
@@ -72,12 +72,30 @@ test-cross:
 		$(foreach arch,$(CROSS_ARCHS),g++-$(call cross_triple,$(arch)))
 	tests/cross/run.sh $(CROSS_DIR) $(JOBS) $(CROSS_ARCHS)
 
+# The whole program and its chosen tests (tests/arm/run.sh names them) on
+# 64-bit and 32-bit ARM: cross-built against Debian's own Qt and libraries for
+# those CPUs, unpacked into a root of their own outside the checkout
+# (scripts/arm-sysroot.sh; the host's package system is left alone), and run
+# under qemu-user with that root as their library root, on Qt's offscreen
+# platform. The window's first frame must be the same pixels as on x86.
+ARM_ARCHS ?= arm64 armhf
+ARM_DIR ?= build-arm
+test-arm:
+	@scripts/install-deps.sh arm
+	tests/arm/run.sh $(ARM_DIR) $(JOBS) $(ARM_ARCHS)
+
 # Into CMAKE_INSTALL_PREFIX (/usr/local unless PREFIX=… is given), under DESTDIR when set.
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
 
 # A Debian package built the way Debian builds packages (its hardening flags,
-# no -Werror), then unpacked and checked.
+# no -Werror), then unpacked and checked. `make package ARCH=arm64` (or armhf)
+# cross-builds it for that CPU against the root of scripts/arm-sysroot.sh,
+# where dpkg-shlibdeps finds the libraries and their packages, and checks it
+# with its executable run under qemu-user.
+HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
+ARCH ?= $(HOST_ARCH)
+ifeq ($(ARCH),$(HOST_ARCH))
 package: deps
 	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLADOMER_TESTS=OFF \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
@@ -86,6 +104,20 @@ package: deps
 	rm -f $(PACKAGE_DIR)/kladomer_*.deb
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	tests/package_check.sh $(PACKAGE_DIR)/kladomer_*.deb
+else
+package: DEPS = package arm
+package: deps
+	sysroot=$$(scripts/arm-sysroot.sh $(ARCH)) && flags() { DEB_HOST_ARCH=$(ARCH) dpkg-buildflags --get $$1; } \
+	&& cmake -S . -B $(PACKAGE_DIR)-$(ARCH) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tests/arm/toolchain.cmake \
+		-DKLADOMER_ARM_ARCH=$(ARCH) -DKLADOMER_SYSROOT=$$sysroot \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLADOMER_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(flags CPPFLAGS) $$(flags CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(flags LDFLAGS)" \
+	&& cmake --build $(PACKAGE_DIR)-$(ARCH) -j $(JOBS) \
+	&& rm -f $(PACKAGE_DIR)-$(ARCH)/kladomer_*.deb \
+	&& (cd $(PACKAGE_DIR)-$(ARCH) && DPKG_ADMINDIR=$$sysroot/var/lib/dpkg cpack -G DEB) \
+	&& tests/package_check.sh --root $$sysroot $(PACKAGE_DIR)-$(ARCH)/kladomer_*_$(ARCH).deb
+endif
 
 bench: build
 	$(BUILD_DIR)/bench/kladomer_bench
@@ -109,4 +141,5 @@ format-check:
 	$(CXX_SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) build-release $(CROSS_DIR)-*
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) build-release $(CROSS_DIR)-* \
+		$(ARM_DIR)-* $(PACKAGE_DIR)-*

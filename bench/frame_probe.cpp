@@ -13,6 +13,8 @@
 // the settling pause it clicks the widget named by the first (a mouse press and release at its
 // centre, as a user's click arrives) and writes the time from just before the press until the
 // first frame with a paint of the widget named by the second has been handed to the display.
+// Under callgrind started with --collect-atstart=no, the probe collects exactly that stretch, so
+// callgrind's count is the opening's instructions (outside valgrind the requests do nothing).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,6 +31,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KLADOMER_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define KLADOMER_TOGGLE_COLLECT() ((void)0)
+#endif
 
 namespace {
 
@@ -109,6 +118,7 @@ void clickToOpen() {
     const QPointF local = QRectF(target->rect()).center();
     const QPointF global = target->mapToGlobal(local);
     clickNs = monotonicNs();
+    KLADOMER_TOGGLE_COLLECT();
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
@@ -118,6 +128,7 @@ void clickToOpen() {
 }
 
 void openedShown() {
+    KLADOMER_TOGGLE_COLLECT();
     report("open_ns", monotonicNs() - clickNs);
     finish();
 }

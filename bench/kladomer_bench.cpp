@@ -62,9 +62,11 @@ struct Options {
     double limitPeakBudget = 1.00;
     double instructionBudgetM = 75.0;
     double openBudgetMs = 16.0;
+    double openInstructionBudgetM = 20.0;
     double pressBudgetMs = 0.1;
     bool check = false;
     bool verbose = false;
+    bool openingsOnly = false;
 };
 
 struct Sample {
@@ -351,13 +353,20 @@ Sample runOnce(const Options& options, const std::string& program,
     std::vector<std::string> args = {program};
     long long timeoutMs = options.timeoutMs;
     if (underCallgrind) {
-        // Counted up to the first frame: the probe ends the program there. The preloaded probe
-        // passes through valgrind's own launcher, which loads it and does nothing with it.
-        std::erase_if(environment, [](const std::string& entry) {
-            return entry.rfind("KLADOMER_BENCH_SETTLE_MS=", 0) == 0;
-        });
-        environment.push_back("KLADOMER_BENCH_SETTLE_MS=0");
+        // Start-up is counted up to the first frame: the probe ends the program there. An
+        // opening is counted from the click to its panel's first frame, after the same settling
+        // pause as the timed runs: the probe switches collection on and off around it. The
+        // preloaded probe passes through valgrind's own launcher, which loads it and does
+        // nothing with it.
         args = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program};
+        if (opening == nullptr) {
+            std::erase_if(environment, [](const std::string& entry) {
+                return entry.rfind("KLADOMER_BENCH_SETTLE_MS=", 0) == 0;
+            });
+            environment.push_back("KLADOMER_BENCH_SETTLE_MS=0");
+        } else {
+            args.insert(args.begin() + 2, "--collect-atstart=no");
+        }
         timeoutMs *= 10;
     }
     auto envp = pointers(environment);
@@ -451,6 +460,7 @@ void usage() {
         "  --limit PATH      the floor compared with (default: the built limit_window)\n"
         "  --no-callgrind    do not count instructions to the first frame under callgrind\n"
         "  --probe PATH      the preloaded frame probe\n"
+        "  --openings-only   measure only the panels' first openings\n"
         "  --check           exit with 1 when a ratio, an opening or a press is over its budget\n"
         "  --verbose         print every run and the programs' messages\n");
 }
@@ -502,6 +512,8 @@ Options parse(int argc, char** argv) {
             options.callgrind = false;
         } else if (arg == "--probe") {
             options.probe = value(i);
+        } else if (arg == "--openings-only") {
+            options.openingsOnly = true;
         } else if (arg == "--check") {
             options.check = true;
         } else if (arg == "--verbose") {
@@ -521,7 +533,8 @@ Options parse(int argc, char** argv) {
 
 int runBenchmark(int argc, char** argv) {
     Options options = parse(argc, argv);
-    const bool pressOk = kladomer::bench::reportPressArithmetic(options.pressBudgetMs);
+    const bool pressOk =
+        options.openingsOnly || kladomer::bench::reportPressArithmetic(options.pressBudgetMs);
     for (const auto* path :
          {&options.product, &options.reference, &options.limit, &options.probe}) {
         if (::access(path->c_str(), R_OK) != 0) {
@@ -586,101 +599,107 @@ int runBenchmark(int argc, char** argv) {
                                      {"kladomer", options.product, {}}};
     const std::size_t kMinimal = 0, kLimit = 1, kProduct = 2;
 
-    std::printf("Start-up to the first painted frame, CPU time and peak memory\n");
-    std::printf("platform: %s; %d runs of each after %d warm-up, in turn; settle %d ms\n",
-                platformText.c_str(), options.runs, options.warmups, options.settleMs);
-    std::printf("minimal:   %s\nlimit:     %s\nproduct:   %s\n\n", options.reference.c_str(),
-                options.limit.c_str(), options.product.c_str());
-    std::fflush(stdout);
+    const auto verdict = [](bool ok) { return ok ? "within" : "OVER"; };
+    const bool counting = options.callgrind && runQuietly({"valgrind", "--version"}, environment);
+    bool startupOk = true;
+    if (!options.openingsOnly) {
+        std::printf("Start-up to the first painted frame, CPU time and peak memory\n");
+        std::printf("platform: %s; %d runs of each after %d warm-up, in turn; settle %d ms\n",
+                    platformText.c_str(), options.runs, options.warmups, options.settleMs);
+        std::printf("minimal:   %s\nlimit:     %s\nproduct:   %s\n\n", options.reference.c_str(),
+                    options.limit.c_str(), options.product.c_str());
+        std::fflush(stdout);
 
-    for (int i = 0; i < options.warmups; ++i) {
-        for (const Program& program : programs) runOnce(options, program.path, environment);
-    }
-    for (int i = 0; i < options.runs; ++i) {
-        // Each round starts with another program, so a slow drift of the machine favours none.
-        for (std::size_t k = 0; k < programs.size(); ++k) {
-            Program& program = programs[(k + static_cast<std::size_t>(i)) % programs.size()];
-            const Sample s = runOnce(options, program.path, environment);
-            program.samples.push_back(s);
-            if (options.verbose) {
-                std::printf(
-                    "run %d %-14s frame %8.1f ms  CPU %7.1f ms  peak %7.1f MiB  (ru_maxrss "
-                    "%7.1f MiB)\n",
-                    i + 1, program.label, s.frameMs, s.cpuMs, s.peakMiB, s.maxRssMiB);
+        for (int i = 0; i < options.warmups; ++i) {
+            for (const Program& program : programs) runOnce(options, program.path, environment);
+        }
+        for (int i = 0; i < options.runs; ++i) {
+            // Each round starts with another program, so a slow drift of the machine favours none.
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                Program& program = programs[(k + static_cast<std::size_t>(i)) % programs.size()];
+                const Sample s = runOnce(options, program.path, environment);
+                program.samples.push_back(s);
+                if (options.verbose) {
+                    std::printf(
+                        "run %d %-14s frame %8.1f ms  CPU %7.1f ms  peak %7.1f MiB  (ru_maxrss "
+                        "%7.1f MiB)\n",
+                        i + 1, program.label, s.frameMs, s.cpuMs, s.peakMiB, s.maxRssMiB);
+                }
             }
         }
-    }
-    if (options.verbose) {
-        std::printf("\n");
-    }
+        if (options.verbose) {
+            std::printf("\n");
+        }
 
-    std::printf("%-16s %26s   %26s   %26s\n", "", "first frame, ms", "CPU time, ms",
-                "peak resident, MiB");
-    std::printf("%-16s", "");
-    for (int column = 0; column < 3; ++column) {
-        std::printf(" %8s %8s %8s  ", "median", "min", "max");
-    }
-    std::printf("\n");
-    std::vector<std::array<Summary, 3>> summaries;
-    for (const Program& program : programs) {
-        const std::array<Summary, 3> summary = {summarise(program.samples, &Sample::frameMs),
-                                                summarise(program.samples, &Sample::cpuMs),
-                                                summarise(program.samples, &Sample::peakMiB)};
-        summaries.push_back(summary);
-        std::printf("%-16s", program.label);
-        for (const Summary& figure : summary) {
-            std::printf(" %8.1f %8.1f %8.1f  ", figure.median, figure.min, figure.max);
+        std::printf("%-16s %26s   %26s   %26s\n", "", "first frame, ms", "CPU time, ms",
+                    "peak resident, MiB");
+        std::printf("%-16s", "");
+        for (int column = 0; column < 3; ++column) {
+            std::printf(" %8s %8s %8s  ", "median", "min", "max");
         }
         std::printf("\n");
-    }
-    const auto ratio = [&](std::size_t over, int figure) {
-        return summaries[kProduct][figure].median / summaries[over][figure].median;
-    };
-    const auto verdict = [](bool ok) { return ok ? "within" : "OVER"; };
-    std::printf("%-16s %8.2fx %17s  %8.2fx %17s  %8.2fx\n", "to minimal", ratio(kMinimal, 0), "",
-                ratio(kMinimal, 1), "", ratio(kMinimal, 2));
-    std::printf("%-16s %8.2fx %17s  %8.2fx %17s  %8.2fx\n", "to limit", ratio(kLimit, 0), "",
-                ratio(kLimit, 1), "", ratio(kLimit, 2));
-    const bool frameOk = ratio(kMinimal, 0) <= options.timeBudget;
-    const bool cpuOk = ratio(kMinimal, 1) <= options.timeBudget;
-    const bool peakOk = ratio(kMinimal, 2) <= options.peakBudget;
-    const bool limitFrameOk = ratio(kLimit, 0) <= options.limitTimeBudget;
-    const bool limitPeakOk = ratio(kLimit, 2) <= options.limitPeakBudget;
-    std::printf("budget to minimal %.2fx time, %.2fx memory: first frame %s, CPU %s, memory %s\n",
-                options.timeBudget, options.peakBudget, verdict(frameOk), verdict(cpuOk),
-                verdict(peakOk));
-    std::printf("budget to limit %.2fx time, %.2fx memory: first frame %s, memory %s\n",
-                options.limitTimeBudget, options.limitPeakBudget, verdict(limitFrameOk),
-                verdict(limitPeakOk));
-    std::printf(
-        "(wall-clock and CPU figures move with the machine's other work; the instruction\n"
-        " counts below do not)\n");
+        std::vector<std::array<Summary, 3>> summaries;
+        for (const Program& program : programs) {
+            const std::array<Summary, 3> summary = {summarise(program.samples, &Sample::frameMs),
+                                                    summarise(program.samples, &Sample::cpuMs),
+                                                    summarise(program.samples, &Sample::peakMiB)};
+            summaries.push_back(summary);
+            std::printf("%-16s", program.label);
+            for (const Summary& figure : summary) {
+                std::printf(" %8.1f %8.1f %8.1f  ", figure.median, figure.min, figure.max);
+            }
+            std::printf("\n");
+        }
+        const auto ratio = [&](std::size_t over, int figure) {
+            return summaries[kProduct][figure].median / summaries[over][figure].median;
+        };
+        std::printf("%-16s %8.2fx %17s  %8.2fx %17s  %8.2fx\n", "to minimal", ratio(kMinimal, 0),
+                    "", ratio(kMinimal, 1), "", ratio(kMinimal, 2));
+        std::printf("%-16s %8.2fx %17s  %8.2fx %17s  %8.2fx\n", "to limit", ratio(kLimit, 0), "",
+                    ratio(kLimit, 1), "", ratio(kLimit, 2));
+        const bool frameOk = ratio(kMinimal, 0) <= options.timeBudget;
+        const bool cpuOk = ratio(kMinimal, 1) <= options.timeBudget;
+        const bool peakOk = ratio(kMinimal, 2) <= options.peakBudget;
+        const bool limitFrameOk = ratio(kLimit, 0) <= options.limitTimeBudget;
+        const bool limitPeakOk = ratio(kLimit, 2) <= options.limitPeakBudget;
+        std::printf(
+            "budget to minimal %.2fx time, %.2fx memory: first frame %s, CPU %s, memory %s\n",
+            options.timeBudget, options.peakBudget, verdict(frameOk), verdict(cpuOk),
+            verdict(peakOk));
+        std::printf("budget to limit %.2fx time, %.2fx memory: first frame %s, memory %s\n",
+                    options.limitTimeBudget, options.limitPeakBudget, verdict(limitFrameOk),
+                    verdict(limitPeakOk));
+        std::printf(
+            "(wall-clock and CPU figures move with the machine's other work; the instruction\n"
+            " counts below do not)\n");
 
-    // Instructions to the first frame: the same on a busy machine as on an idle one.
-    bool instructionsOk = true;
-    if (options.callgrind && runQuietly({"valgrind", "--version"}, environment)) {
-        std::printf("\ninstructions to the first frame under callgrind, millions\n");
-        std::fflush(stdout);
-        std::array<double, 3> counts{};
-        for (std::size_t k = 0; k < programs.size(); ++k) {
-            counts[k] =
-                runOnce(options, programs[k].path, environment, nullptr, true).instructionsM;
-            std::printf("%-16s %9.1f\n", programs[k].label, counts[k]);
+        // Instructions to the first frame: the same on a busy machine as on an idle one.
+        bool instructionsOk = true;
+        if (counting) {
+            std::printf("\ninstructions to the first frame under callgrind, millions\n");
             std::fflush(stdout);
+            std::array<double, 3> counts{};
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                counts[k] =
+                    runOnce(options, programs[k].path, environment, nullptr, true).instructionsM;
+                std::printf("%-16s %9.1f\n", programs[k].label, counts[k]);
+                std::fflush(stdout);
+            }
+            instructionsOk = counts[kProduct] <= options.instructionBudgetM;
+            std::printf("%-16s %8.2fx to minimal, %.2fx to limit\n", "kladomer",
+                        counts[kProduct] / counts[kMinimal], counts[kProduct] / counts[kLimit]);
+            std::printf("budget %.0f M: %s\n", options.instructionBudgetM, verdict(instructionsOk));
+        } else if (options.callgrind) {
+            std::printf("\nvalgrind not found: no instruction counts (apt-get install valgrind)\n");
         }
-        instructionsOk = counts[kProduct] <= options.instructionBudgetM;
-        std::printf("%-16s %8.2fx to minimal, %.2fx to limit\n", "kladomer",
-                    counts[kProduct] / counts[kMinimal], counts[kProduct] / counts[kLimit]);
-        std::printf("budget %.0f M: %s\n", options.instructionBudgetM, verdict(instructionsOk));
-    } else if (options.callgrind) {
-        std::printf("\nvalgrind not found: no instruction counts (apt-get install valgrind)\n");
+        startupOk = frameOk && cpuOk && peakOk && limitFrameOk && limitPeakOk && instructionsOk;
     }
-    const bool startupOk =
-        frameOk && cpuOk && peakOk && limitFrameOk && limitPeakOk && instructionsOk;
 
-    // Each panel opened for the first time, in a fresh process, once start-up has settled.
-    std::printf("\nclick on a choice to its panel's first frame, first opening, ms\n");
-    std::printf("%-16s %9s %8s %8s\n", "", "median", "min", "max");
+    // Each panel opened for the first time, in a fresh process, once start-up has settled; then
+    // once more under callgrind, which counts the opening's instructions alone.
+    std::printf("\nclick on a choice to its panel's first frame, first opening\n");
+    std::printf("%-16s %9s %8s %8s   %-7s %14s\n", "", "median ms", "min", "max", "",
+                counting ? "instructions M" : "");
     std::fflush(stdout);
     bool openOk = true;
     for (const Opening& opening : kOpenings) {
@@ -692,14 +711,24 @@ int runBenchmark(int argc, char** argv) {
             runs.push_back(runOnce(options, options.product, environment, &opening));
         }
         const Summary open = summarise(runs, &Sample::openMs);
-        const bool ok = open.median <= options.openBudgetMs;
-        openOk = openOk && ok;
-        std::printf("%-16s %9.1f %8.1f %8.1f   %s\n", opening.label, open.median, open.min,
-                    open.max, ok ? "within" : "OVER");
+        bool ok = open.median <= options.openBudgetMs;
+        std::printf("%-16s %9.1f %8.1f %8.1f   %-7s", opening.label, open.median, open.min,
+                    open.max, verdict(ok));
+        if (counting) {
+            std::fflush(stdout);
+            const double instructions =
+                runOnce(options, options.product, environment, &opening, true).instructionsM;
+            const bool countOk = instructions <= options.openInstructionBudgetM;
+            std::printf(" %14.1f   %s", instructions, verdict(countOk));
+            ok = ok && countOk;
+        }
+        std::printf("\n");
         std::fflush(stdout);
+        openOk = openOk && ok;
     }
-    std::printf("budget %.0f ms (one frame at 60 Hz): openings %s\n", options.openBudgetMs,
-                openOk ? "within" : "OVER");
+    std::printf("budget %.0f ms (one frame at 60 Hz)", options.openBudgetMs);
+    if (counting) std::printf(" and %.0f M instructions", options.openInstructionBudgetM);
+    std::printf(" per opening: openings %s\n", verdict(openOk));
     return options.check && !(startupOk && openOk && pressOk) ? 1 : 0;
 }
 

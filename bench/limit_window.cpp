@@ -14,14 +14,16 @@
 #include "controls/picture_painting.h"
 #include "controls/png_decoding.h"
 #include "form/estimate_icons.h"
-#include "form/look.h"
-#include "startup/font_configuration.h"
+#include "form/look_roles.h"
+#include "startup/fonts.h"
 
 namespace {
 
-const QColor kWindow(0, 128, 64);
-const QColor kPale(235, 251, 170);
-const QColor kNavy(0, 0, 128);
+// The window's colours, from the program's own table.
+const QColor kWindow = kladomer::groundOf(kladomer::Role::Window);
+const QColor kPale = kladomer::groundOf(kladomer::Role::Start);
+const QColor kNavy = kladomer::inkOf(kladomer::Role::Start);
+const QColor kMaroon = kladomer::inkOf(kladomer::Role::Name);
 
 const QString kIntroduction = QStringLiteral(
     "           Независимо от того, строите Вы сами или пригласили для этого \n"
@@ -67,7 +69,7 @@ protected:
                            kladomer::estimateIcon(kladomer::EstimateIcon::List).pixmap(20, 20));
 
         painter.setFont(makeFont("Liberation Sans", 40, true, true));
-        painter.setPen(QColor(128, 0, 0));
+        painter.setPen(kMaroon);
         painter.drawText(QRect(half(w, -231), 0, 462, 48), Qt::AlignCenter,
                          QStringLiteral("Кладомер"));
 

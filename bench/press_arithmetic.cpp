@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <variant>
 #include <vector>
 
 #include "calc/foundation.h"
@@ -14,29 +15,53 @@
 namespace kladomer::bench {
 namespace {
 
-// The inputs of one foundation press: wall, spans, area load, soil.
+// One foundation press: the panel's inputs, and the figures its real steps
+// start from, looked up beforehand for the comparison of the arithmetic alone.
 struct Press {
+    FoundationInputs inputs;
     std::int32_t density, height, thickness, spanOne, spanTwo, areaLoad, soil, basement;
 };
 
+// Brick walls on one storey with two levels of slab item 0, region I, roof item 1.
 std::vector<Press> presses() {
+    constexpr int kBrick = 1, kOneStorey = 0, kSlab = 0, kRegion = 0, kRoof = 1;
+    const std::int32_t levels = slabLevelsFor(kOneStorey);
+    const std::int32_t slabLoadSum = levels * slabLoadFor(kSlab);
+    const std::int32_t areaLoad =
+        areaLoadFor(snowLoadFor(kRegion), slabLoadSum, levels, roofLoadFor(kRoof)).value_or(0);
     std::vector<Press> all;
     for (std::int32_t height : {250, 280, 300, 330})
         for (std::int32_t thickness : {25, 38, 51, 64})
             for (std::int32_t span : {320, 450, 600})
-                for (std::int32_t soil : {15, 20, 25}) {
-                    all.push_back({1800, height, thickness, span, span + 110, 1135, soil, 150});
+                for (int soilItem : {10, 8, 6}) {  // 15, 20 and 25 t/m²
+                    const std::int32_t basement = 150;
+                    const FoundationInputs inputs{
+                        .soil = soilItem,
+                        .storeys = kOneStorey,
+                        .wallMaterial = kBrick,
+                        .wallThickness = thickness,
+                        .wallHeight = height,
+                        .wallPosition = static_cast<int>(WallPosition::Inner),
+                        .basementHeight = basement,
+                        .region = kRegion,
+                        .slabLoadSum = slabLoadSum,
+                        .slabLevelCount = levels,
+                        .spanOne = span,
+                        .spanTwo = span + 110,
+                        .roof = kRoof,
+                    };
+                    all.push_back({inputs, wallDensityFor(kBrick), height, thickness, span,
+                                   span + 110, areaLoad, soilResistanceFor(soilItem).value_or(0),
+                                   basement});
                 }
     return all;
 }
 
 // The press as the foundation panel runs it, through calc/.
 std::int64_t calcPress(const Press& p) {
-    const std::int32_t height = foundationHeightFor(p.basement).value_or(0);
-    const std::int32_t weight = wallWeightFor(p.density, p.height, p.thickness).value_or(0);
-    const std::int32_t line =
-        lineLoadFor(WallPosition::Inner, p.spanOne, p.spanTwo, p.areaLoad).value_or(0);
-    return foundationWidthFor(weight, line, p.soil, height, p.thickness).value_or(0);
+    const auto outcome = foundationSize(p.inputs);
+    const auto* size = std::get_if<FoundationSize>(&outcome);
+    return size != nullptr ? size->width : 0;
 }
 
 // The same real steps on a number type of choice, for a like-for-like

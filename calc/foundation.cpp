@@ -186,4 +186,60 @@ WholeFigure foundationWidthFor(std::int32_t wallWeight, std::int32_t lineLoad,
     return w.result(rounded < wallThickness ? wallThickness : rounded);
 }
 
+std::variant<FoundationSize, FoundationProblem> foundationSize(const FoundationInputs& in) {
+    using Kind = FoundationProblem::Kind;
+    const auto stop = [](Kind kind) { return FoundationProblem{kind}; };
+
+    if (in.soil < 0) return stop(Kind::NoSoil);
+    const std::optional<std::int32_t> soilResistance = soilResistanceFor(in.soil);
+    if (!soilResistance) return stop(Kind::ComplexSoil);
+
+    if (in.storeys < 0) return stop(Kind::NoStoreys);
+    const std::int32_t slabLevelsNeeded = slabLevelsFor(in.storeys);
+
+    if (in.wallMaterial < 0) return stop(Kind::NoWallMaterial);
+    const std::int32_t wallDensity = wallDensityFor(in.wallMaterial);
+
+    if (!in.wallThickness) return stop(Kind::NoWallThickness);
+    if (!in.wallHeight) return stop(Kind::NoWallHeight);
+    // A figure beyond the 32-bit range is reported only once every check has
+    // passed, so the checks report exactly as they would without it.
+    const WholeFigure wallWeight = wallWeightFor(wallDensity, *in.wallHeight, *in.wallThickness);
+
+    if (in.wallPosition < 0) return stop(Kind::NoWallPosition);
+    const WallPosition wall = in.wallPosition == 0 ? WallPosition::Inner : WallPosition::Outer;
+
+    if (!in.basementHeight) return stop(Kind::NoBasementHeight);
+    const WholeFigure foundationHeight = foundationHeightFor(*in.basementHeight);
+
+    if (in.region < 0) return stop(Kind::NoRegion);
+    const std::int32_t snowLoad = snowLoadFor(in.region);
+
+    if (in.slabLoadSum == 0) return stop(Kind::NoSlabLevels);
+    if (in.slabLevelCount != slabLevelsNeeded) {
+        return FoundationProblem{Kind::WrongSlabLevelCount, slabLevelsNeeded};
+    }
+
+    if (!in.spanOne) return stop(Kind::NoSpanOne);
+    // An outer wall carries span I only: span II is not even looked at.
+    std::int32_t spanTwo = 0;
+    if (wall == WallPosition::Inner) {
+        if (!in.spanTwo) return stop(Kind::NoSpanTwo);
+        spanTwo = *in.spanTwo;
+    }
+
+    if (in.roof < 0) return stop(Kind::NoRoof);
+    const std::int32_t roofLoad = roofLoadFor(in.roof);
+
+    if (!wallWeight || !foundationHeight) return stop(Kind::TooLarge);
+    const WholeFigure areaLoad = areaLoadFor(snowLoad, in.slabLoadSum, slabLevelsNeeded, roofLoad);
+    if (!areaLoad) return stop(Kind::TooLarge);
+    const WholeFigure lineLoad = lineLoadFor(wall, *in.spanOne, spanTwo, *areaLoad);
+    if (!lineLoad) return stop(Kind::TooLarge);
+    const WholeFigure width = foundationWidthFor(*wallWeight, *lineLoad, *soilResistance,
+                                                 *foundationHeight, *in.wallThickness);
+    if (!width) return stop(Kind::TooLarge);
+    return FoundationSize{*width, *foundationHeight};
+}
+
 }  // namespace kladomer

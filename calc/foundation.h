@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace kladomer {
 
@@ -61,5 +62,64 @@ WholeFigure lineLoadFor(WallPosition position, std::int32_t spanOne, std::int32_
 WholeFigure foundationWidthFor(std::int32_t wallWeight, std::int32_t lineLoad,
                                std::int32_t soilResistance, std::int32_t foundationHeight,
                                std::int32_t wallThickness);
+
+// Everything "Расчет" takes: the list items (-1 when nothing is picked), the
+// typed dimensions (empty when a field holds no whole number) and the slab
+// levels added so far.
+struct FoundationInputs {
+    int soil = -1;
+    int storeys = -1;
+    int wallMaterial = -1;
+    std::optional<std::int32_t> wallThickness;
+    std::optional<std::int32_t> wallHeight;
+    int wallPosition = -1;  // a WallPosition item
+    std::optional<std::int32_t> basementHeight;
+    int region = -1;
+    std::int32_t slabLoadSum = 0;  // kg/m², the levels' area loads added up
+    std::int32_t slabLevelCount = 0;
+    std::optional<std::int32_t> spanOne;
+    std::optional<std::int32_t> spanTwo;  // looked at for an inner wall only
+    int roof = -1;
+};
+
+// Why a calculation gives no size: the first check that fails, in the order
+// the checks run, so that the panel names the same field whatever else is
+// missing.
+struct FoundationProblem {
+    enum class Kind {
+        NoSoil,
+        ComplexSoil,  // a soil that needs a more complex calculation
+        NoStoreys,
+        NoWallMaterial,
+        NoWallThickness,
+        NoWallHeight,
+        NoWallPosition,
+        NoBasementHeight,
+        NoRegion,
+        NoSlabLevels,
+        WrongSlabLevelCount,
+        NoSpanOne,
+        NoSpanTwo,
+        NoRoof,
+        // Every check passed, but a figure or a step toward it left the
+        // 32-bit range.
+        TooLarge,
+    };
+    Kind kind;
+    // With WrongSlabLevelCount, the levels the chosen storeys need.
+    std::int32_t slabLevelsNeeded = 0;
+    friend bool operator==(const FoundationProblem&, const FoundationProblem&) = default;
+};
+
+struct FoundationSize {
+    std::int32_t width;   // cm
+    std::int32_t height;  // cm
+    friend bool operator==(const FoundationSize&, const FoundationSize&) = default;
+};
+
+// The whole rule of "Расчет": the checks in their fixed order, then the width
+// and height. Throws FloatFault where the width's division faults (a soil
+// bearing exactly the foundation's own depth); every check has passed then.
+std::variant<FoundationSize, FoundationProblem> foundationSize(const FoundationInputs& inputs);
 
 }  // namespace kladomer

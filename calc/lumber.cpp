@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace kladomer {
@@ -50,6 +51,36 @@ LumberTexts lumberFromCount(double count, double pieceVolume) {
 LumberTexts lumberFromVolume(double volume, double pieceVolume) {
     std::string count = threeDecimalText(countFromVolume(volume, pieceVolume));
     return {std::move(count), threeDecimalText(piecesPerCubicMetre(pieceVolume))};
+}
+
+namespace {
+
+// A field's number, stored into a double at once: a finite value beyond the
+// double range is an overflow fault here, before anything else is read.
+std::optional<double> readNumber(std::string_view text) {
+    const std::optional<Extended> value = readReal(text);
+    if (!value) return std::nullopt;
+    return toDouble(*value);
+}
+
+}  // namespace
+
+std::variant<LumberResult, LumberProblem> lumberAmounts(const LumberInputs& in) {
+    const std::optional<double> thickness = readNumber(in.thickness);
+    if (!thickness) return LumberProblem::NoThickness;
+    const std::optional<double> width = readNumber(in.width);
+    if (!width) return LumberProblem::NoWidth;
+    const std::optional<double> length = readNumber(in.length);
+    if (!length) return LumberProblem::NoLength;
+    const std::optional<double> count = readNumber(in.count);
+    std::optional<double> volume;
+    if (!count) {
+        volume = readNumber(in.volume);
+        if (!volume) return LumberProblem::NoAmount;
+    }
+    const double piece = pieceVolume(*thickness, *width, *length);
+    LumberTexts texts = count ? lumberFromCount(*count, piece) : lumberFromVolume(*volume, piece);
+    return LumberResult{std::move(texts), count.has_value()};
 }
 
 }  // namespace kladomer

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "numbers/numbers.h"
 
@@ -38,5 +40,31 @@ struct LumberTexts {
 };
 LumberTexts lumberFromCount(double count, double pieceVolume);
 LumberTexts lumberFromVolume(double volume, double pieceVolume);
+
+// The whole rule of "Расчет", from the texts typed into the input fields.
+struct LumberInputs {
+    std::string_view thickness;
+    std::string_view width;
+    std::string_view length;
+    std::string_view count;
+    std::string_view volume;  // read only when the count holds no number
+};
+
+// The first field that holds no number, in the order the fields are read; with
+// NoAmount neither the count nor the volume does.
+enum class LumberProblem { NoThickness, NoWidth, NoLength, NoAmount };
+
+struct LumberResult {
+    LumberTexts texts;
+    // The amount is the volume of the typed count; otherwise the count of the
+    // typed volume.
+    bool countGiven;
+    friend bool operator==(const LumberResult&, const LumberResult&) = default;
+};
+
+// Each field is read and stored into a double in turn, so a number beyond
+// the double range is an overflow fault before any later field is looked at;
+// a number in the count field wins and the volume is then not read.
+std::variant<LumberResult, LumberProblem> lumberAmounts(const LumberInputs& inputs);
 
 }  // namespace kladomer

@@ -1,25 +1,10 @@
 #include "controls/accessible_roles.h"
 
 #include <QAccessibleWidget>
-
-#include "controls/announcement.h"
+#include <QWidget>
 
 namespace kladomer {
 namespace {
-
-// Named by the message its line shows.
-class AccessibleAnnouncement : public QAccessibleWidget {
-public:
-    explicit AccessibleAnnouncement(Announcement* announcement)
-        : QAccessibleWidget(announcement, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            return static_cast<Announcement*>(widget())->line()->text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
 
 QAccessibleInterface* ownInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("kladomer::Panel")) {
@@ -27,9 +12,6 @@ QAccessibleInterface* ownInterface(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("kladomer::Picture")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    }
-    if (className == QLatin1String("kladomer::Announcement")) {
-        return new AccessibleAnnouncement(static_cast<Announcement*>(object));
     }
     return nullptr;
 }

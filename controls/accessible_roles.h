@@ -1,7 +1,7 @@
 // What screen readers are told our own controls are, where Qt would tell them
 // something else: a panel is a group of controls (Qt calls every frame a window
-// frame), a picture is a graphic (Qt calls a label without text a label), a
-// message line's announcement is a notification.
+// frame), a picture is a graphic (Qt calls a label without text a label). A
+// message line's announcement tells its own role (announcement.cpp).
 #pragma once
 
 namespace kladomer {

@@ -1,13 +1,46 @@
 #include "controls/announcement.h"
 
 #include <QAccessible>
-
-#include "controls/accessible_roles.h"
+#include <QAccessibleWidget>
 
 namespace kladomer {
 
+namespace {
+
+// A notification, named by the message its line shows.
+class AccessibleAnnouncement : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncement(Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<Announcement*>(widget())->line()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* announcementInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("kladomer::Announcement")) {
+        return new AccessibleAnnouncement(static_cast<Announcement*>(object));
+    }
+    return nullptr;
+}
+
+// Installed for the whole application the first time an announcement exists.
+void useAnnouncementRole() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&announcementInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
 Announcement::Announcement(QLabel* line) : QWidget(line), line_(line) {
-    useOwnAccessibleRoles();
+    useAnnouncementRole();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(0, 0);
     hide();

@@ -53,7 +53,48 @@ Picture::Picture(QWidget* parent) : Clickable<QLabel>(parent) {
 
 void Picture::setPictureFile(const QString& file) {
     file_ = file;
+    keptParts_.clear();
+    kept_ = QRegion();
     update();
+}
+
+void Picture::keepPartsUnderControls(const QRegion& coveredAgain) {
+    keepsParts_ = true;
+    coveredAgain_ = coveredAgain;
+}
+
+// The controls stacked above the picture (its later siblings) that cover part
+// of it now; the pixels painted there are copied before those controls paint.
+void Picture::keepPartsUnder(QPainter& painter) {
+    const QObjectList& siblings = parentWidget()->children();
+    qsizetype index = siblings.indexOf(this);
+    QString file = fileShown();
+    for (++index; index < siblings.size(); ++index) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[index]);
+        if (above == nullptr || above->isHidden()) continue;
+        const QRegion parts =
+            QRegion(above->geometry().translated(-pos()) & rect()) - coveredAgain_ - kept_;
+        for (const QRect& place : parts) {
+            QImage pixels = copyPainted(painter, place);
+            if (pixels.isNull()) {
+                keptParts_.clear();
+                kept_ = QRegion();
+                return;
+            }
+            keptParts_.push_back({place, std::move(pixels)});
+            kept_ += place;
+        }
+    }
+    keptFile_ = std::move(file);
+}
+
+// Where all of the region lies in kept parts, it is painted from them.
+bool Picture::paintFromKeptParts(QPainter& painter, const QRegion& region) {
+    if (keptParts_.empty() || !(region - kept_).isEmpty() || keptFile_ != fileShown()) return false;
+    for (const KeptPart& part : keptParts_) {
+        if (region.intersects(part.place)) painter.drawImage(part.place.topLeft(), part.pixels);
+    }
+    return true;
 }
 
 // On a screen of device pixel ratio above 1 the double-size drawing beside the
@@ -78,6 +119,8 @@ void Picture::moveEvent(QMoveEvent* event) {
 
 void Picture::resizeEvent(QResizeEvent* event) {
     repaintedWhole_ = true;
+    keptParts_.clear();
+    kept_ = QRegion();
     Clickable<QLabel>::resizeEvent(event);
 }
 
@@ -85,7 +128,9 @@ void Picture::paintEvent(QPaintEvent* event) {
     const bool whole = std::exchange(repaintedWhole_, false);
     if (file_.isEmpty()) return;
     QPainter painter(this);
+    if (!whole && paintFromKeptParts(painter, event->region())) return;
     rowsDecoded_ += paintPictureFile(painter, fileShown(), rect(), event->region(), whole);
+    if (whole && keepsParts_ && keptParts_.empty()) keepPartsUnder(painter);
 }
 
 }  // namespace kladomer

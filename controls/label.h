@@ -1,9 +1,14 @@
 // Labels and pictures: drawn on their parent's surface, clickable.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QRegion>
+#include <vector>
 
 #include "controls/clickable.h"
+
+class QPainter;
 
 namespace kladomer {
 
@@ -39,8 +44,9 @@ private:
 
 // A picture file stretched to the control's size. Nothing is decoded until the
 // control is painted, so a picture that is never shown costs nothing, and no
-// decoded copy is kept: each paint decodes what it shows, straight into the
-// window's surface when the whole picture is repainted (picture_painting.h).
+// decoded copy of the whole is kept: each paint decodes what it shows, straight
+// into the window's surface when the whole picture is repainted
+// (picture_painting.h), unless it asked to keep the parts under its controls.
 // The window repaints a picture only where something over it changes. A screen
 // of device pixel ratio above 1 gets the file's double-size drawing, if it has
 // one; a 1x screen never looks for it.
@@ -56,6 +62,13 @@ public:
     // How many of the file's rows the paints so far have decoded.
     int rowsDecoded() const { return rowsDecoded_; }
 
+    // From its next whole repaint on, the picture keeps the pixels it painted
+    // under the controls lying over it then, and paints those parts from them
+    // when a control there goes away, instead of decoding them again; except
+    // where `coveredAgain` lies (in its coordinates): what will be covered
+    // again when those controls go need not be kept.
+    void keepPartsUnderControls(const QRegion& coveredAgain = QRegion());
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -63,9 +76,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void keepPartsUnder(QPainter& painter);
+    bool paintFromKeptParts(QPainter& painter, const QRegion& region);
+
+    struct KeptPart {
+        QRect place;
+        QImage pixels;
+    };
+
     QString file_;
     bool repaintedWhole_ = false;
     int rowsDecoded_ = 0;
+    bool keepsParts_ = false;
+    QRegion coveredAgain_;
+    QString keptFile_;  // The file the kept parts were painted from.
+    QRegion kept_;
+    std::vector<KeptPart> keptParts_;
 };
 
 }  // namespace kladomer

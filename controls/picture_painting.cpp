@@ -86,4 +86,9 @@ int paintPictureFile(QPainter& painter, const QString& file, const QRect& target
     return part.height();
 }
 
+QImage copyPainted(QPainter& painter, const QRect& part) {
+    const QImage surface = surfaceUnder(painter, part);
+    return surface.isNull() ? QImage() : surface.copy();
+}
+
 }  // namespace kladomer

@@ -1,7 +1,16 @@
 // Painting a picture file without keeping it decoded: each paint decodes what
 // it shows, straight into the surface being painted when it can.
+//
+// The picture rule: no picture goes through Qt's image readers (QImageReader,
+// or a QPixmap or QIcon made from a file name) at start. Every bundled picture is decoded
+// by our own direct decoders, jpeg_decoding.h and png_decoding.h, over the
+// JPEG and PNG libraries; Qt's readers would load an image-format plugin
+// before the first frame and cost it time and memory. first_frame_test fails
+// when any image plugin is loaded by the first frame, and
+// picture_decoding_test holds our decoders to Qt's readers pixel for pixel.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 class QPainter;
@@ -25,5 +34,10 @@ QString doubleSizeDrawing(const QString& file);
 
 int paintPictureFile(QPainter& painter, const QString& file, const QRect& target,
                      const QRegion& region, bool wholeRepainted);
+
+// A copy of what `painter` has painted in `part` (in its coordinates), read
+// back from the surface: where that is an image surface of 32-bit RGB at device
+// pixel ratio 1; a null image otherwise.
+QImage copyPainted(QPainter& painter, const QRect& part);
 
 }  // namespace kladomer

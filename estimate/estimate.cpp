@@ -15,6 +15,8 @@ QString valueWithUnit(const EstimateFigure& figure) {
     return figure.unit.isEmpty() ? figure.value : figure.value + QLatin1Char(' ') + figure.unit;
 }
 
-QString estimateDateText(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+QString estimateDateLine(const QDate& date) {
+    return QStringLiteral("Дата: ") + date.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 }  // namespace kladomer

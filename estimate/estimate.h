@@ -60,7 +60,7 @@ inline const QString kResultsHeading = QStringLiteral("Результаты");
 inline const QString kPurchaseHeading = QStringLiteral("К закупке");
 inline const QString kShoppingHeading = QStringLiteral("К закупке по смете");
 
-// The date as documents show it: 16.12.2026.
-QString estimateDateText(const QDate& date);
+// The date line every rendering of an estimate or a job shows: "Дата: 16.12.2026".
+QString estimateDateLine(const QDate& date);
 
 }  // namespace kladomer

@@ -227,8 +227,6 @@ std::unique_ptr<QTextDocument> shoppingBlock(const ShoppingList& list) {
     return document;
 }
 
-QString dateLine(const QDate& date) { return QStringLiteral("Дата: ") + estimateDateText(date); }
-
 qreal bodyTop(int page) { return page == 0 ? 0 : kHeaderHeight; }
 
 }  // namespace
@@ -262,7 +260,7 @@ void EstimatePages::addBlock(std::unique_ptr<QTextDocument> document) {
 EstimatePages EstimatePages::forEstimate(const Estimate& estimate) {
     EstimatePages pages(estimate.title, estimate.title);
     pages.addBlock(
-        linesBlock(estimate.calculator, textFormat(16, true), {dateLine(estimate.date)}));
+        linesBlock(estimate.calculator, textFormat(16, true), {estimateDateLine(estimate.date)}));
     // The title above says which calculator it is.
     pages.addBlock(itemBlock(QString(), estimate));
     pages.addBlock(linesBlock(kEstimateNote, textFormat(10), {}));
@@ -274,7 +272,7 @@ EstimatePages EstimatePages::forJob(const Job& job, const QDate& date) {
     EstimatePages pages(job.name, job.name);
     QStringList lines;
     if (!job.address.isEmpty()) lines << job.address;
-    lines << dateLine(date);
+    lines << estimateDateLine(date);
     pages.addBlock(linesBlock(job.name, textFormat(16, true), lines));
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         const Estimate& item = job.items[i];

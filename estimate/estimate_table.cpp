@@ -134,15 +134,14 @@ QByteArray jobCsv(const Job& job) {
 }
 
 QString estimateHtml(const Estimate& estimate) {
-    return htmlDocument(estimate.calculator,
-                        {QStringLiteral("Дата: ") + estimateDateText(estimate.date)},
+    return htmlDocument(estimate.calculator, {estimateDateLine(estimate.date)},
                         estimateRows(estimate, estimate.title), 5);
 }
 
 QString jobHtml(const Job& job, const QDate& date) {
     QStringList lines;
     if (!job.address.isEmpty()) lines << job.address;
-    lines << QStringLiteral("Дата: ") + estimateDateText(date);
+    lines << estimateDateLine(date);
     return htmlDocument(job.name, lines, jobRows(job), kHeader.size());
 }
 

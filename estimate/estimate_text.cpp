@@ -8,8 +8,6 @@ namespace {
 
 const QString kDetailIndent = QStringLiteral("    ");
 
-QString dateLine(const QDate& date) { return QStringLiteral("Дата: ") + estimateDateText(date); }
-
 QString figureLine(const EstimateFigure& figure) {
     return figure.name + QStringLiteral(": ") + valueWithUnit(figure);
 }
@@ -35,7 +33,7 @@ QStringList estimateBodyLines(const Estimate& estimate) {
 }
 
 QString estimateText(const Estimate& estimate) {
-    QStringList lines{estimate.calculator, dateLine(estimate.date), QString()};
+    QStringList lines{estimate.calculator, estimateDateLine(estimate.date), QString()};
     lines << estimateBodyLines(estimate) << QString() << kEstimateNote;
     return joined(lines);
 }
@@ -79,7 +77,7 @@ QStringList shoppingListLines(const Job& job) {
 QString jobText(const Job& job, const QDate& date) {
     QStringList lines{job.name};
     if (!job.address.isEmpty()) lines << job.address;
-    lines << dateLine(date);
+    lines << estimateDateLine(date);
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         lines << QString() << QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
         lines << estimateBodyLines(job.items[i]) << purchaseBodyLines(job.items[i], job.bagKg);

@@ -4,8 +4,6 @@ namespace kladomer {
 
 namespace {
 
-constexpr std::int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-
 MoneyError priceError() {
     return {
         QStringLiteral("Цена введена неверно! Введите цену в рублях, например 480 или 480,50.")};
@@ -51,7 +49,7 @@ std::variant<std::int64_t, MoneyError> readPrice(const QString& text) {
 }
 
 QString decimalText(Decimal value) {
-    const std::int64_t scale = kPowersOfTen[value.decimals];
+    const std::int64_t scale = decimalScale(value.decimals);
     const bool negative = value.units < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value.units)
                                              : static_cast<std::uint64_t>(value.units);
@@ -68,7 +66,7 @@ QString moneyText(std::int64_t kopecks) { return decimalText({kopecks, 2}); }
 std::optional<std::int64_t> costKopecks(Decimal quantity, std::int64_t priceKopecks) {
     std::int64_t product = 0;
     if (__builtin_mul_overflow(quantity.units, priceKopecks, &product)) return std::nullopt;
-    const std::int64_t scale = kPowersOfTen[quantity.decimals];
+    const std::int64_t scale = decimalScale(quantity.decimals);
     // Half up: the quantity and the price are never negative.
     std::int64_t rounded = 0;
     if (__builtin_add_overflow(product, scale / 2, &rounded)) return std::nullopt;

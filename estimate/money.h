@@ -33,6 +33,12 @@ struct Decimal {
     bool operator==(const Decimal&) const = default;
 };
 
+// 10^decimals, the number of units in one, for 0 to 6 decimals.
+constexpr std::int64_t decimalScale(int decimals) {
+    constexpr std::int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    return kPowersOfTen[decimals];
+}
+
 // The text with a decimal comma: {231, 2} reads "2,31".
 QString decimalText(Decimal value);
 

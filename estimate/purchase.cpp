@@ -48,8 +48,6 @@ constexpr MaterialRule kMaterials[] = {
 const QString kFoundation = QStringLiteral("Фундамент");
 const QString kFoundationConcrete = QStringLiteral("Бетон для фундамента");
 
-constexpr std::int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-
 // A positive decimal as a panel shows it ("1066", "0.360", "7,5"), at most
 // six decimals; nothing otherwise.
 std::optional<Decimal> readPositive(const QString& text) {
@@ -95,7 +93,7 @@ QString materialName(const MaterialRule& rule, const Estimate& item, int bagKg) 
 
 std::optional<Decimal> purchased(Rounding rounding, Decimal figure, int waste, int bagKg) {
     const std::int64_t allowance = 100 + waste;
-    const std::int64_t scale = kPowersOfTen[figure.decimals];
+    const std::int64_t scale = decimalScale(figure.decimals);
     std::optional<std::int64_t> units;
     switch (rounding) {
         case Rounding::Bags:
@@ -133,7 +131,7 @@ std::optional<PurchaseLine> foundationConcrete(const Estimate& item) {
     // (100 + w) / 100 makes the divisor 100 × 100.
     const std::optional<std::int64_t> hundredths =
         ceilingOfProduct({width->units, height->units, length->units, 100 + item.waste},
-                         100 * 100 * kPowersOfTen[length->decimals]);
+                         100 * 100 * decimalScale(length->decimals));
     if (!hundredths) return std::nullopt;
     return PurchaseLine{kFoundationConcrete, QStringLiteral("куб. м"), {*hundredths, 2}};
 }
@@ -159,9 +157,11 @@ std::optional<Decimal> readStripLength(const QString& text) {
     return length;
 }
 
+bool needsStripLength(const Estimate& item) { return item.calculator == kFoundation; }
+
 QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg) {
     QList<PurchaseLine> lines;
-    if (item.calculator == kFoundation) {
+    if (needsStripLength(item)) {
         if (const std::optional<PurchaseLine> concrete = foundationConcrete(item)) {
             lines << *concrete;
         }

@@ -39,6 +39,10 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg);
 // positive, at most three decimals. Nothing when it is not such a number.
 std::optional<Decimal> readStripLength(const QString& text);
 
+// Whether the item's purchase needs the strip's length typed on the list (a
+// foundation's: its concrete is width × height × length).
+bool needsStripLength(const Estimate& item);
+
 // One material of the whole job: the quantities of every item added up.
 struct ShoppingLine {
     PurchaseLine line;

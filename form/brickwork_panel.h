@@ -55,7 +55,7 @@ private:
     void hideLotLines();
     void setEntering(bool entering);
 
-    // The controls by what they hold, bound in this order by the constructor.
+    // The controls by what they hold, each bound by name to its designer control.
     struct Controls {
         ComboBox* thickness;          // ComboBox1
         ComboBox* brickSize;          // ComboBox2

@@ -8,7 +8,6 @@ namespace kladomer {
 
 void CalculatorPanel::recordEstimate() {
     current_ = describe();
-    current_->title = current_->calculator;
     emit currentEstimateChanged();
 }
 

@@ -27,8 +27,8 @@
 #include "form/estimate_icons.h"
 #include "form/estimate_list_screen.h"
 #include "form/estimate_tool_strip.h"
-#include "form/look.h"
 #include "identity.h"
+#include "startup/fonts.h"
 
 namespace kladomer {
 

@@ -4,13 +4,16 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "form/look_roles.h"
+
 namespace kladomer {
 
 namespace {
 
 // Drawn on a 32 × 32 grid; the icon gives the 16 × 16 size by scaling down.
 constexpr int kGrid = 32;
-const QColor kInk(0, 0, 128);
+// Drawn in the navy of the captions.
+const QColor kInk = inkOf(Role::ResultCaption);
 const QColor kPaper(255, 255, 255);
 const QColor kRed(200, 0, 0);
 const QColor kGreen(0, 140, 60);

@@ -78,11 +78,14 @@ EstimateListScreen::EstimateListScreen(EstimateJob& job, const QList<QAction*>& 
     addToolStrip(*this, actions);
     connect(ui->estimateJobName, &QLineEdit::textEdited, &job_, &EstimateJob::setName);
     connect(ui->estimateJobAddress, &QLineEdit::textEdited, &job_, &EstimateJob::setAddress);
-    purchases_ = new EstimatePurchaseView(
-        job_,
-        {ui->estimateItemWaste, ui->estimateStripLength, ui->estimateBagSize, ui->estimatePurchases,
-         ui->estimateTotal, ui->estimatePriceMessage},
-        this);
+    purchases_ = new EstimatePurchaseView(job_,
+                                          {.waste = ui->estimateItemWaste,
+                                           .stripLength = ui->estimateStripLength,
+                                           .bagSize = ui->estimateBagSize,
+                                           .purchases = ui->estimatePurchases,
+                                           .total = ui->estimateTotal,
+                                           .message = ui->estimatePriceMessage},
+                                          this);
     connect(&items, &QListWidget::currentRowChanged, purchases_,
             &EstimatePurchaseView::setCurrentItem);
     connect(&job_, &EstimateJob::changed, this, &EstimateListScreen::refresh);

@@ -12,14 +12,13 @@
 #include "estimate/estimate_job.h"
 #include "estimate/price_memory.h"
 #include "estimate/purchase.h"
+#include "form/look_roles.h"
 
 namespace kladomer {
 
 namespace {
 
 enum Column { Material, Quantity, Unit, Price, Cost, ColumnCount };
-
-const QString kFoundationCalculator = QStringLiteral("Фундамент");
 
 QTableWidgetItem* cell(const QString& text, bool figure, bool editable = false) {
     auto* item = new QTableWidgetItem(text);
@@ -33,9 +32,9 @@ QTableWidgetItem* cell(const QString& text, bool figure, bool editable = false) 
 
 EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, QObject* parent)
     : QObject(parent), job_(job), c_(controls) {
-    QPalette red = c_.message->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    c_.message->setPalette(red);
+    QPalette palette = c_.message->palette();
+    palette.setColor(QPalette::WindowText, inkOf(Role::Message));
+    c_.message->setPalette(palette);
     QTableWidget& table = *c_.purchases;
     table.setColumnCount(ColumnCount);
     table.setHorizontalHeaderLabels({QStringLiteral("Материал"), QStringLiteral("Кол-во"),
@@ -73,7 +72,7 @@ void EstimatePurchaseView::showItem() {
     filling_ = true;
     c_.waste->setEnabled(chosen);
     c_.waste->setValue(item != nullptr ? item->waste : 0);
-    const bool strip = item != nullptr && item->calculator == kFoundationCalculator;
+    const bool strip = item != nullptr && needsStripLength(*item);
     c_.stripLength->setEnabled(strip);
     if (!c_.stripLength->hasFocus()) c_.stripLength->setText(strip ? item->stripLength : QString());
     filling_ = false;

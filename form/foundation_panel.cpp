@@ -3,8 +3,8 @@
 // rules give the width and height of the foundation.
 #include "form/foundation_panel.h"
 
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "calc/foundation.h"
 #include "controls/buttons.h"
@@ -44,10 +44,22 @@ FoundationPanel::FoundationPanel(PanelHost& host, QWidget* parent)
     : CalculatorPanel(parent),
       host_(host),
       ui(setUpForm<Ui::FoundationPanel>(this)),
-      controls_{ui->ComboBox6,    ui->ComboBox7,    ui->ComboBox8,  ui->ComboBox9,
-                ui->ComboBox10,   ui->ComboBox11,   ui->ComboBox12, ui->Edit9,
-                ui->Edit10,       ui->Edit11,       ui->Edit12,     ui->Edit13,
-                ui->LabeledEdit4, ui->LabeledEdit5, ui->Memo4,      ui->BitBtn10},
+      controls_{.soil = ui->ComboBox6,
+                .wallMaterial = ui->ComboBox7,
+                .wallPosition = ui->ComboBox8,
+                .slabType = ui->ComboBox9,
+                .region = ui->ComboBox10,
+                .storeys = ui->ComboBox11,
+                .roof = ui->ComboBox12,
+                .wallThickness = ui->Edit9,
+                .wallHeight = ui->Edit10,
+                .basementHeight = ui->Edit11,
+                .spanOne = ui->Edit12,
+                .spanTwo = ui->Edit13,
+                .width = ui->LabeledEdit4,
+                .height = ui->LabeledEdit5,
+                .slabLevels = ui->Memo4,
+                .calculate = ui->BitBtn10},
       messageLine_(ui->Label35, MessageLine::WhenSilent::Empty) {
     applyLook(this);
     ui->BitBtn11->onClick = [this] { host_.returnToStartScreen(); };
@@ -101,81 +113,81 @@ void FoundationPanel::addSlabLevel() {
     state_.slabLevelCount = wrapAdd(state_.slabLevelCount, 1);
 }
 
-void FoundationPanel::calculate() {
+// The fields as "Расчет" reads them; the rule decides what each one means.
+FoundationInputs FoundationPanel::readInputs() const {
+    const Controls& c = controls_;
+    return FoundationInputs{
+        .soil = c.soil->itemIndex(),
+        .storeys = c.storeys->itemIndex(),
+        .wallMaterial = c.wallMaterial->itemIndex(),
+        .wallThickness = readWholeField(c.wallThickness),
+        .wallHeight = readWholeField(c.wallHeight),
+        .wallPosition = c.wallPosition->itemIndex(),
+        .basementHeight = readWholeField(c.basementHeight),
+        .region = c.region->itemIndex(),
+        .slabLoadSum = state_.slabLoadSum,
+        .slabLevelCount = state_.slabLevelCount,
+        .spanOne = readWholeField(c.spanOne),
+        .spanTwo = readWholeField(c.spanTwo),
+        .roof = c.roof->itemIndex(),
+    };
+}
+
+void FoundationPanel::showProblem(const FoundationProblem& problem) {
     const Controls& c = controls_;
     MessageLine& message = messageLine_;
-    message.clear();
-
-    const int soil = c.soil->itemIndex();
-    if (soil < 0) return message.listProblem(kNoSoil, c.soil);
-    const std::optional<std::int32_t> soilResistance = soilResistanceFor(soil);
-    if (!soilResistance) return message.listProblem(kComplexSoil, c.soil);
-
-    const int storeys = c.storeys->itemIndex();
-    if (storeys < 0) return message.listProblem(kNoStoreys, c.storeys);
-    const std::int32_t slabLevelsNeeded = slabLevelsFor(storeys);
-
-    const int material = c.wallMaterial->itemIndex();
-    if (material < 0) return message.listProblem(kNoMaterial, c.wallMaterial);
-    const std::int32_t wallDensity = wallDensityFor(material);
-
-    const auto wallThickness = readWholeField(c.wallThickness);
-    if (!wallThickness) return message.badField(kNoThickness, c.wallThickness);
-    const auto wallHeight = readWholeField(c.wallHeight);
-    if (!wallHeight) return message.badField(kNoWallHeight, c.wallHeight);
-    // A figure beyond the 32-bit range is reported only once every check has
-    // passed, so the checks report exactly as they would without it.
-    const WholeFigure wallWeight = wallWeightFor(wallDensity, *wallHeight, *wallThickness);
-
-    const int position = c.wallPosition->itemIndex();
-    if (position < 0) return message.listProblem(kNoPosition, c.wallPosition);
-    const WallPosition wall = position == 0 ? WallPosition::Inner : WallPosition::Outer;
-
-    const auto basementHeight = readWholeField(c.basementHeight);
-    if (!basementHeight) return message.badField(kNoBasement, c.basementHeight);
-    const WholeFigure foundationHeight = foundationHeightFor(*basementHeight);
-
-    const int region = c.region->itemIndex();
-    if (region < 0) return message.listProblem(kNoRegion, c.region);
-    const std::int32_t snowLoad = snowLoadFor(region);
-
-    if (state_.slabLoadSum == 0) return message.listProblem(kNoSlabs, c.slabType);
-    if (state_.slabLevelCount != slabLevelsNeeded) {
-        // The levels start over from an empty list.
-        c.slabLevels->clearText();
-        state_ = State{};
-        return message.listProblem(kSlabCountBefore + wholeText(slabLevelsNeeded) + kSlabCountAfter,
-                                   c.slabType);
+    using Kind = FoundationProblem::Kind;
+    switch (problem.kind) {
+        case Kind::NoSoil:
+            return message.listProblem(kNoSoil, c.soil);
+        case Kind::ComplexSoil:
+            return message.listProblem(kComplexSoil, c.soil);
+        case Kind::NoStoreys:
+            return message.listProblem(kNoStoreys, c.storeys);
+        case Kind::NoWallMaterial:
+            return message.listProblem(kNoMaterial, c.wallMaterial);
+        case Kind::NoWallThickness:
+            return message.badField(kNoThickness, c.wallThickness);
+        case Kind::NoWallHeight:
+            return message.badField(kNoWallHeight, c.wallHeight);
+        case Kind::NoWallPosition:
+            return message.listProblem(kNoPosition, c.wallPosition);
+        case Kind::NoBasementHeight:
+            return message.badField(kNoBasement, c.basementHeight);
+        case Kind::NoRegion:
+            return message.listProblem(kNoRegion, c.region);
+        case Kind::NoSlabLevels:
+            return message.listProblem(kNoSlabs, c.slabType);
+        case Kind::WrongSlabLevelCount:
+            // The levels start over from an empty list.
+            c.slabLevels->clearText();
+            state_ = State{};
+            return message.listProblem(
+                kSlabCountBefore + wholeText(problem.slabLevelsNeeded) + kSlabCountAfter,
+                c.slabType);
+        case Kind::NoSpanOne:
+            return message.badField(kNoSpanOne, c.spanOne);
+        case Kind::NoSpanTwo:
+            return message.badField(kNoSpanTwo, c.spanTwo);
+        case Kind::NoRoof:
+            return message.listProblem(kNoRoof, c.roof);
+        case Kind::TooLarge:
+            return message.showTooLarge();
     }
+}
 
-    const auto spanOne = readWholeField(c.spanOne);
-    if (!spanOne) return message.badField(kNoSpanOne, c.spanOne);
-    // An outer wall carries span I only: span II is not even read.
-    std::int32_t spanTwo = 0;
-    if (wall == WallPosition::Inner) {
-        const auto typed = readWholeField(c.spanTwo);
-        if (!typed) return message.badField(kNoSpanTwo, c.spanTwo);
-        spanTwo = *typed;
+void FoundationPanel::calculate() {
+    const Controls& c = controls_;
+    messageLine_.clear();
+    // The zero-divide fault of a soil bearing exactly the foundation's own
+    // depth leaves this press here; nothing below runs then.
+    const auto outcome = foundationSize(readInputs());
+    if (const auto* problem = std::get_if<FoundationProblem>(&outcome)) {
+        return showProblem(*problem);
     }
-
-    const int roof = c.roof->itemIndex();
-    if (roof < 0) return message.listProblem(kNoRoof, c.roof);
-    const std::int32_t roofLoad = roofLoadFor(roof);
-
-    if (!wallWeight || !foundationHeight) return message.showTooLarge();
-    const WholeFigure areaLoad =
-        areaLoadFor(snowLoad, state_.slabLoadSum, slabLevelsNeeded, roofLoad);
-    if (!areaLoad) return message.showTooLarge();
-    const WholeFigure lineLoad = lineLoadFor(wall, *spanOne, spanTwo, *areaLoad);
-    if (!lineLoad) return message.showTooLarge();
-    // Raises the zero-divide fault where the soil bears exactly the
-    // foundation's own depth; nothing below runs then.
-    const WholeFigure foundationWidth = foundationWidthFor(*wallWeight, *lineLoad, *soilResistance,
-                                                           *foundationHeight, *wallThickness);
-    if (!foundationWidth) return message.showTooLarge();
-
-    c.width->assignText(wholeText(*foundationWidth));
-    c.height->assignText(wholeText(*foundationHeight));
+    const FoundationSize& size = std::get<FoundationSize>(outcome);
+    c.width->assignText(wholeText(size.width));
+    c.height->assignText(wholeText(size.height));
     slabLinesInResult_ = c.slabLevels->lineCount();
     c.calculate->setEnabled(false);
     recordEstimate();

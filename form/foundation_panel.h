@@ -19,6 +19,8 @@ class ComboBox;
 class Edit;
 class LabeledEdit;
 class Memo;
+struct FoundationInputs;
+struct FoundationProblem;
 
 class FoundationPanel : public CalculatorPanel {
     Q_OBJECT
@@ -45,8 +47,10 @@ private:
     void addSlabLevel();    // BitBtn9Click
     void spanTwoClicked();  // Edit13Click
     void calculate();       // BitBtn10Click
+    FoundationInputs readInputs() const;
+    void showProblem(const FoundationProblem& problem);
 
-    // The controls by what they hold, bound in this order by the constructor.
+    // The controls by what they hold, each bound by name to its designer control.
     struct Controls {
         ComboBox* soil;          // ComboBox6
         ComboBox* wallMaterial;  // ComboBox7

@@ -1,169 +1,15 @@
 #include "form/look.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QMouseEvent>
-#include <QResource>
+#include <QPalette>
 #include <QWidget>
 
 #include "controls/edit.h"
 #include "controls/label.h"
-#include "startup/font_configuration.h"
-
-// Resources of a static library must be registered by hand, from outside any namespace.
-static void initAssetResources() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(start);
-        Q_INIT_RESOURCE(assets);
-        return true;
-    }();
-    (void)registered;
-}
+#include "form/look_roles.h"
 
 namespace kladomer {
 
 namespace {
-
-QByteArray fontData(const char* file) {
-    initAssetResources();
-    const QResource font(QString::fromLatin1(file));
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
-                                   static_cast<qsizetype>(font.size()));
-}
-
-// Registers font files straight from the program's own data, uncopied.
-void registerFonts(std::initializer_list<const char*> files) {
-    for (const char* file : files) QFontDatabase::addApplicationFontFromData(fontData(file));
-}
-
-// Qt reads fontconfig's font list again only when an application font is
-// removed, so one is added and removed again.
-void rereadFontList() {
-    QFontDatabase::removeApplicationFont(
-        QFontDatabase::addApplicationFontFromData(fontData(":/fonts/DejaVuSans-Bold.ttf")));
-}
-
-}  // namespace
-
-// Liberation Sans stands for the MS Sans Serif and Arial of the design, DejaVu Sans
-// for Verdana and for the numbered headings, Old Standard Italic for the script
-// face of the about title. Each face is parsed by the font database when
-// registered, so the start screen registers only the three it shows.
-void registerStartScreenFonts() {
-    static const bool registered = [] {
-        registerFonts({":/fonts/LiberationSans-Regular.ttf",
-                       ":/fonts/LiberationSans-BoldItalic.ttf", ":/fonts/DejaVuSans.ttf"});
-        return true;
-    }();
-    (void)registered;
-}
-
-void registerPanelFonts() {
-    static const bool registered = [] {
-        registerStartScreenFonts();
-        registerFonts({":/fonts/LiberationSans-Bold.ttf", ":/fonts/DejaVuSans-Bold.ttf",
-                       ":/fonts/DejaVuSans-BoldOblique.ttf", ":/fonts/OldStandard-Italic.ttf"});
-        return true;
-    }();
-    (void)registered;
-}
-
-namespace {
-
-// From here on characters the bundled faces lack come from the system's fonts.
-void addFallbackFonts() {
-    static const bool added = [] {
-        addSystemFonts();
-        rereadFontList();
-        return true;
-    }();
-    (void)added;
-}
-
-// Text can come in by a key, an input method, a context menu's Paste, the
-// middle button's paste of the selection, or a drop.
-bool bringsText(const QEvent& event) {
-    switch (event.type()) {
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::Drop:
-            return true;
-        case QEvent::MouseButtonPress:
-            return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
-        default:
-            return false;
-    }
-}
-
-// Watches the application's events until text may first come in, adds the
-// fallback fonts before that event is handled, and goes. Qt reads its font
-// list again then, which drops the faces it has loaded: done when the first
-// panel opens, that would cost the opening the faces loaded for it beforehand.
-class FallbackFontsOnFirstInput : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (bringsText(*event)) {
-            addFallbackFonts();
-            QCoreApplication::instance()->removeEventFilter(this);
-            deleteLater();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
-
-void addFallbackFontsOnFirstInput() {
-    auto* watcher = new FallbackFontsOnFirstInput;
-    watcher->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(watcher);
-}
-
-void useDesignFontByDefault() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
-}
-
-void preparePanelFonts() {
-    registerPanelFonts();
-    // Loading a face at a size (the font database's match, the font file's
-    // set-up) is much of a panel's first frame. The panels draw in Liberation
-    // Sans Bold at four character heights and their numbered headings in
-    // DejaVu Sans Bold at 13; the plain 11 of the labels is the window's own.
-    const QString sample = QStringLiteral("0123456789 Расчет, см");
-    const auto load = [&](const char* family, int pixels) {
-        QFont font(QString::fromLatin1(family));
-        font.setBold(true);
-        font.setPixelSize(pixels);
-        (void)QFontMetrics(font).horizontalAdvance(sample);
-    };
-    for (const int pixels : {11, 13, 16, 19}) load("Liberation Sans", pixels);
-    load("DejaVu Sans", 13);
-}
-
-namespace {
-
-// Designer files know point sizes only; the window's sizes are character
-// heights in pixels, so they travel as a dynamic property, and so do the
-// spacings that set the numbered headings over their controls.
-void applyPixelSize(QWidget* widget) {
-    const QVariant size = widget->property("fontPixelSize");
-    if (!size.isValid()) return;
-    QFont font = widget->font();
-    font.setPixelSize(size.toInt());
-    const QVariant wordSpacing = widget->property("fontWordSpacing");
-    if (wordSpacing.isValid()) font.setWordSpacing(wordSpacing.toReal());
-    const QVariant letterSpacing = widget->property("fontLetterSpacing");
-    if (letterSpacing.isValid())
-        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing.toReal());
-    widget->setFont(font);
-}
-
-const QColor kNavy(0, 0, 128);
 
 // Activation changes nothing drawn: the inactive colours are the active ones,
 // so activating the window repaints nothing (and decodes no picture again).
@@ -178,25 +24,26 @@ void sameColoursWhenInactive(QWidget* window) {
     window->setPalette(palette);
 }
 
+void applyNamedRole(QWidget* widget) {
+    const QVariant name = widget->property("role");
+    if (!name.isValid()) return;
+    const std::optional<Role> role = roleNamed(name.toString());
+    Q_ASSERT_X(role, "applyLook", "a role the look table lacks");
+    if (role) applyRole(widget, *role);
+}
+
 }  // namespace
 
 void applyLook(QWidget* window) {
-    if (window->isWindow()) sameColoursWhenInactive(window);
-    applyPixelSize(window);
-    // Parents come before their children here, so inherited sizes are settled first.
+    applyNamedRole(window);
+    // Parents come before their children here, so each inherits its parent's
+    // final font and colours once.
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    for (QWidget* widget : widgets) applyPixelSize(widget);
+    for (QWidget* widget : widgets) applyNamedRole(widget);
+    if (window->isWindow()) sameColoursWhenInactive(window);
 
-    for (LabeledEdit* edit : window->findChildren<LabeledEdit*>()) {
-        QLabel* caption = edit->editLabel();
-        QFont font = window->font();
-        font.setBold(true);
-        font.setPixelSize(13);
-        caption->setFont(font);
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, kNavy);
-        caption->setPalette(palette);
-    }
+    for (LabeledEdit* edit : window->findChildren<LabeledEdit*>())
+        applyRole(edit->editLabel(), Role::ResultCaption);
 }
 
 }  // namespace kladomer

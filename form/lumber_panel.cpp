@@ -3,14 +3,14 @@
 // in between, so a result cannot be recalculated from itself by accident.
 #include "form/lumber_panel.h"
 
-#include <optional>
+#include <string>
+#include <variant>
 
 #include "calc/lumber.h"
 #include "controls/buttons.h"
 #include "controls/edit.h"
 #include "form/look.h"
 #include "form/panel_conventions.h"
-#include "numbers/numbers.h"
 #include "ui_lumber_panel.h"
 
 namespace kladomer {
@@ -22,22 +22,19 @@ const QString kNoWidth = QStringLiteral("Введите ширину");
 const QString kNoLength = QStringLiteral("Введите длину");
 const QString kNoAmount = QStringLiteral("Введите количество шт или куб.м");
 
-// The field's number, stored into a double at once: a finite value beyond the
-// double range is an overflow fault here, before anything is written.
-std::optional<double> readNumber(const Edit& field) {
-    const std::optional<Extended> value = readReal(field.text().toStdString());
-    if (!value) return std::nullopt;
-    return toDouble(*value);
-}
-
 }  // namespace
 
 LumberPanel::LumberPanel(PanelHost& host, QWidget* parent)
     : CalculatorPanel(parent),
       host_(host),
       ui(setUpForm<Ui::LumberPanel>(this)),
-      controls_{ui->Edit14, ui->Edit15, ui->Edit16,  ui->Edit17,
-                ui->Edit18, ui->Edit19, ui->BitBtn14},
+      controls_{.thickness = ui->Edit14,
+                .width = ui->Edit15,
+                .length = ui->Edit16,
+                .perCubicMetre = ui->Edit17,
+                .count = ui->Edit18,
+                .volume = ui->Edit19,
+                .calculate = ui->BitBtn14},
       messageLine_(ui->Label41, MessageLine::WhenSilent::Empty) {
     applyLook(this);
     ui->BitBtn13->onClick = [this] { host_.returnToStartScreen(); };
@@ -74,29 +71,35 @@ void LumberPanel::reset() {
 void LumberPanel::calculate() {
     const Controls& c = controls_;
     messageLine_.clear();
-    const std::optional<double> thickness = readNumber(*c.thickness);
-    if (!thickness) return messageLine_.badField(kNoThickness, c.thickness);
-    const std::optional<double> width = readNumber(*c.width);
-    if (!width) return messageLine_.badField(kNoWidth, c.width);
-    const std::optional<double> length = readNumber(*c.length);
-    if (!length) return messageLine_.badField(kNoLength, c.length);
-    // A number in the count field wins: the volume field is then not read and
-    // gets the computed volume.
-    const std::optional<double> count = readNumber(*c.count);
-    std::optional<double> volume;
-    if (!count) {
-        volume = readNumber(*c.volume);
-        if (!volume) return messageLine_.badField(kNoAmount, c.count);
-    }
+    const std::string thickness = c.thickness->text().toStdString();
+    const std::string width = c.width->text().toStdString();
+    const std::string length = c.length->text().toStdString();
+    const std::string count = c.count->text().toStdString();
+    const std::string volume = c.volume->text().toStdString();
     // Both texts are worked out before either is written, so a fault leaves
     // every field as it was.
-    const double piece = pieceVolume(*thickness, *width, *length);
-    const LumberTexts texts =
-        count ? lumberFromCount(*count, piece) : lumberFromVolume(*volume, piece);
-    c.perCubicMetre->assignText(QString::fromStdString(texts.perCubicMetre));
-    Edit* amountField = count ? c.volume : c.count;
-    amountField->assignText(QString::fromStdString(texts.amount));
-    countGiven_ = count.has_value();
+    const auto outcome = lumberAmounts({.thickness = thickness,
+                                        .width = width,
+                                        .length = length,
+                                        .count = count,
+                                        .volume = volume});
+    if (const auto* problem = std::get_if<LumberProblem>(&outcome)) {
+        switch (*problem) {
+            case LumberProblem::NoThickness:
+                return messageLine_.badField(kNoThickness, c.thickness);
+            case LumberProblem::NoWidth:
+                return messageLine_.badField(kNoWidth, c.width);
+            case LumberProblem::NoLength:
+                return messageLine_.badField(kNoLength, c.length);
+            case LumberProblem::NoAmount:
+                return messageLine_.badField(kNoAmount, c.count);
+        }
+    }
+    const LumberResult& result = std::get<LumberResult>(outcome);
+    c.perCubicMetre->assignText(QString::fromStdString(result.texts.perCubicMetre));
+    Edit* amountField = result.countGiven ? c.volume : c.count;
+    amountField->assignText(QString::fromStdString(result.texts.amount));
+    countGiven_ = result.countGiven;
     c.calculate->setEnabled(false);
     recordEstimate();
 }

@@ -32,7 +32,7 @@ private:
     void reset();      // BitBtn15Click
     void clearFields();
 
-    // The controls by what they hold, bound in this order by the constructor.
+    // The controls by what they hold, each bound by name to its designer control.
     struct Controls {
         Edit* thickness;      // Edit14
         Edit* width;          // Edit15

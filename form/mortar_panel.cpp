@@ -25,8 +25,14 @@ MortarPanel::MortarPanel(PanelHost& host, QWidget* parent)
     : CalculatorPanel(parent),
       host_(host),
       ui(setUpForm<Ui::MortarPanel>(this)),
-      controls_{ui->ComboBox4, ui->ComboBox5, ui->Edit1,   ui->Edit2,
-                ui->Edit3,     ui->Edit4,     ui->Label21, ui->BitBtn1},
+      controls_{.mix = ui->ComboBox4,
+                .cement = ui->ComboBox5,
+                .cementKg = ui->Edit1,
+                .sand = ui->Edit2,
+                .gravel = ui->Edit3,
+                .mixLitres = ui->Edit4,
+                .composition = ui->Label21,
+                .calculate = ui->BitBtn1},
       messageLine_(ui->Label9, MessageLine::WhenSilent::Empty) {
     applyLook(this);
     ui->BitBtn2->onClick = [this] { host_.returnToStartScreen(); };

@@ -57,7 +57,7 @@ private:
     void unlockAmounts(bool gravelToo);
     Edit* amountField(MixPart part) const;
 
-    // The controls by what they hold, bound in this order by the constructor.
+    // The controls by what they hold, each bound by name to its designer control.
     struct Controls {
         ComboBox* mix;       // ComboBox4
         ComboBox* cement;    // ComboBox5

@@ -9,6 +9,7 @@
 #include "form/look.h"
 #include "form/lumber_panel.h"
 #include "form/mortar_panel.h"
+#include "startup/fonts.h"
 #include "startup/startup.h"
 #include "ui_about_panel.h"
 #include "ui_unit1.h"
@@ -22,6 +23,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     applyLook(this);
     // The about glyph, with its double-size drawing for screens of device pixel ratio 2.
     ui->SpeedButton1->setIcon(pngIcon({QStringLiteral(":/info.png")}));
+    // Opening a panel takes the start screen's text and choices away: the
+    // background beside the panel is then painted from what the first frame
+    // decoded. Under the panel nothing need be kept: a panel (604 x 628) lies
+    // 234 px right of and 30 px below the picture's corner (unit1_layout.cpp); a
+    // pixel's margin allows for the rounding of halves.
+    ui->Image1->keepPartsUnderControls(QRect(234 + 1, 30 + 1, 604 - 2, 628 - 2));
     scrollContentWhenSmaller();
     // The restored bounds; the window opens maximised over them.
     placeRestoredBounds();

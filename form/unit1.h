@@ -49,7 +49,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // A restore or a new frame may change the outer size without a resize (screen_fit.cpp).
+    // A restore or a new frame may change the outer size without a resize (unit1_screen_fit.cpp).
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -65,7 +65,7 @@ private:
         CalculatorPanel* panel = nullptr;
     };
 
-    // Start-up and the shell (unit1.cpp, layout.cpp).
+    // Start-up and the shell (unit1.cpp, unit1_layout.cpp).
     void FormCreate();
     void FormResize();
     void hideStartScreen() override;                       // Vybor
@@ -77,7 +77,7 @@ private:
     void openCalculator(Calculator& calculator);  // RadioButton1Click … RadioButton4Click
     void setOuterSize(int width, int height);
 
-    // Small screens and compositors (screen_fit.cpp); the keyboard (keyboard.cpp).
+    // Small screens and compositors (unit1_screen_fit.cpp); the keyboard (unit1_keyboard.cpp).
     static bool compositorSizesWindows();
     void scrollContentWhenSmaller();
     QSize minimumOuterSize() const;
@@ -85,9 +85,12 @@ private:
     void placeRestoredBounds();
     void keepWithinAvailableArea();
     void keepSizeWithinAvailableAreaLater();
+    // Checks the frame after `delay` ms, then at twice the delay up to the last.
+    void checkFrameLater(int round, int delay);
+    static constexpr int kLastFrameCheckDelay = 3200;
     void wireKeyboard();
 
-    // Where the keyboard lands as the screens change (keyboard.cpp).
+    // Where the keyboard lands as the screens change (unit1_keyboard.cpp).
     void focusFirstTabStop(const QWidget& scope);
     void focusFirstChoice();
     QPointer<QWidget> focusInWindow() const;
@@ -101,7 +104,7 @@ private:
     void stackUnderAbout(QWidget* widget);
 
     // The estimate of the calculator on the screen, and the job's list
-    // (window_estimate.cpp).
+    // (unit1_estimate.cpp).
     void createEstimateActions();
     CalculatorPanel* shownCalculator() const;
     void showEstimateList();
@@ -120,6 +123,8 @@ private:
     QWidget* estimateList_ = nullptr;
     CalculatorPanel* listOpenedFrom_ = nullptr;
     bool firstFramePainted_ = false;
+    // Counts the changes of state or place whose frame is being checked.
+    int frameChecks_ = 0;
     // Where the keyboard was when the about panel, the list's screen or the
     // region map came up, to go back to when it goes.
     QPointer<QWidget> focusBeforeAbout_;

@@ -1,5 +1,6 @@
 // The foundation rules on any list choices and any 32-bit figures, first as
-// the panel runs them, then each operation on its own with any arguments.
+// the panel runs them, step by step and as one rule that must agree with the
+// steps, then each operation on its own with any arguments.
 // - The only fault is the width's division by a zero bearing, exactly when
 //   twice the foundation height in centimetres is 100 × the soil resistance:
 //   division by zero, or invalid operation when the load is zero too. With
@@ -17,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "calc/foundation.h"
 #include "fuzz/check.h"
@@ -25,6 +27,8 @@
 namespace {
 
 using kladomer::FloatFault;
+using kladomer::FoundationProblem;
+using kladomer::FoundationSize;
 using kladomer::WallPosition;
 using kladomer::WholeFigure;
 using kladomer::fuzz::check;
@@ -44,6 +48,27 @@ Outcome run(Rule rule) {
     } catch (const FloatFault& f) {
         return {std::nullopt, f.kind()};
     }
+}
+
+// What the whole rule gives: a size or a problem, or the fault it raised.
+using WholeRule = std::variant<FoundationSize, FoundationProblem>;
+struct WholeOutcome {
+    std::optional<WholeRule> result;
+    std::optional<FloatFault::Kind> fault;
+};
+
+WholeOutcome runWholeRule(const kladomer::FoundationInputs& inputs) {
+    try {
+        return {kladomer::foundationSize(inputs), std::nullopt};
+    } catch (const FloatFault& f) {
+        return {std::nullopt, f.kind()};
+    }
+}
+
+void checkWholeRule(const WholeOutcome& whole, const WholeRule& expected,
+                    const std::string& where) {
+    check(!whole.fault, "the whole rule faults where its steps do not", where);
+    check(whole.result == expected, "the whole rule disagrees with its steps", where);
 }
 
 WholeFigure expectedHeight(std::int32_t basement) {
@@ -120,9 +145,26 @@ void panelCalculation(FuzzedDataProvider& input) {
                               ", basement " + std::to_string(basement) + ", spans " +
                               std::to_string(spanOne) + " " + std::to_string(spanTwo);
 
+    const WholeOutcome whole = runWholeRule({
+        .soil = soilItem,
+        .storeys = storeysItem,
+        .wallMaterial = wallItem,
+        .wallThickness = thickness,
+        .wallHeight = wallHeight,
+        .wallPosition = static_cast<int>(position),
+        .basementHeight = basement,
+        .region = regionItem,
+        .slabLoadSum = slabLoadSum,
+        .slabLevelCount = slabLevels,
+        .spanOne = spanOne,
+        .spanTwo = spanTwo,
+        .roof = roofItem,
+    });
+    using Kind = FoundationProblem::Kind;
+
     const std::optional<std::int32_t> soil = kladomer::soilResistanceFor(soilItem);
     check(soil.has_value() == (soilItem < 21), "soil needing a more complex calculation", where);
-    if (!soil) return;
+    if (!soil) return checkWholeRule(whole, FoundationProblem{Kind::ComplexSoil}, where);
     const std::int32_t levels = kladomer::slabLevelsFor(storeysItem);
     check(levels == storeysItem + 2, "slab levels", where);
     check(kladomer::slabAllowanceFor(levels) == 265 * levels - 65, "slab allowance", where);
@@ -152,10 +194,24 @@ void panelCalculation(FuzzedDataProvider& input) {
               "line load off the formula", where);
     }
     if (moderate) check(weight.figure && height && line, "too large for a moderate wall", where);
-    if (!weight.figure || !height || !line) return;
+    // The slab levels are checked before the spans and the roof.
+    if (slabLevels == 0) return checkWholeRule(whole, FoundationProblem{Kind::NoSlabLevels}, where);
+    if (slabLevels != levels) {
+        return checkWholeRule(whole, FoundationProblem{Kind::WrongSlabLevelCount, levels}, where);
+    }
+    if (!weight.figure || !height || !line) {
+        return checkWholeRule(whole, FoundationProblem{Kind::TooLarge}, where);
+    }
 
     const Outcome width = checkedWidth(*weight.figure, *line, *soil, *height, thickness, where);
     if (moderate && !width.fault) check(width.figure.has_value(), "too large width", where);
+    if (width.fault) {
+        check(whole.fault == width.fault, "the whole rule's fault differs from the width's", where);
+    } else if (!width.figure) {
+        checkWholeRule(whole, FoundationProblem{Kind::TooLarge}, where);
+    } else {
+        checkWholeRule(whole, FoundationSize{*width.figure, *height}, where);
+    }
 }
 
 void eachOperation(FuzzedDataProvider& input) {

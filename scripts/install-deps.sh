@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named make targets need, only those missing.
 #
-#   scripts/install-deps.sh run|test|package|bench ...
+#   scripts/install-deps.sh run|test|package|bench|arm ...
 #
 # run      building (the tests are part of the build) and running the program;
 #          qt6-translations-l10n gives Qt's own texts in Russian; the program sets up
@@ -17,6 +17,11 @@
 #          python3's csv module reads the CSV the program writes back.
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
+# arm      `make test-arm` (and `make package ARCH=arm64|armhf`): Debian's cross
+#          compilers for 64-bit and 32-bit ARM, qemu-user to run what they build,
+#          and the host's Qt for its moc, uic and rcc; the ARM libraries
+#          themselves go into a root of their own (scripts/arm-sysroot.sh).
+#          ImageMagick's compare holds the first frame to the references.
 # bench    the start-up benchmark: its private X server and window manager, and
 #          valgrind, whose callgrind counts the instructions to the first frame.
 # `make fuzz`, `make format`/`make format-check` and `make pictures`/`make fonts`
@@ -41,7 +46,9 @@ for target in "${@:-run}"; do
                        poppler-utils wmctrl weston qt6-wayland python3) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
-        *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench)" >&2; exit 2 ;;
+        arm) packages+=("${run[@]}" qemu-user-static g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
+                      imagemagick) ;;
+        *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench, arm)" >&2; exit 2 ;;
     esac
 done
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

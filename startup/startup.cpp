@@ -7,9 +7,8 @@
 #include <memory>
 
 #include "controls/png_decoding.h"
-#include "form/look.h"
 #include "identity.h"
-#include "startup/font_configuration.h"
+#include "startup/fonts.h"
 
 namespace kladomer {
 

@@ -6,7 +6,7 @@
 namespace kladomer {
 
 // Before the application object: the program's own font configuration
-// (font_configuration.h).
+// (fonts.h).
 void prepareProcess();
 
 // Names the application ("kladomer", shown as "Кладомер", version from the

@@ -83,21 +83,42 @@ fail() {
         cat "$workdir/out.log" 2>/dev/null || true
         for log in "${fail_logs[@]}"; do
             echo "--- ${log%.log}"
-            tail -20 "$workdir/$log" 2>/dev/null || true
+            tail -120 "$workdir/$log" 2>/dev/null || true
         done
     } >&2
     exit 1
 }
 
-# Starts the window manager (openbox) and waits until it has claimed the
-# screen, so that it frames the windows mapped after.
+# Starts the window manager (openbox) and waits until it manages windows. It
+# claims the screen before its start-up is over, and a window mapped in
+# between may never be managed (nor shown): so a probe window (xev's) is
+# mapped until the window manager shows one, and the program starts after.
 start_window_manager() {
+    local probe
     fail_logs+=(openbox.log)
     start openbox.log openbox
-    for _ in $(seq 1 50); do
+    window_manager_pid=$!
+    for _ in $(seq 1 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$window_manager_pid" 2>/dev/null || fail "the window manager ended"
         sleep 0.1
     done
+    for _ in $(seq 1 10); do
+        xev -name kladomer-probe >/dev/null 2>&1 &
+        probe=$!
+        for _ in $(seq 1 50); do
+            if xdotool search --onlyvisible --name '^kladomer-probe$' >/dev/null 2>&1; then
+                kill "$probe" 2>/dev/null || true
+                wait "$probe" 2>/dev/null || true
+                return 0
+            fi
+            kill -0 "$window_manager_pid" 2>/dev/null || fail "the window manager ended"
+            sleep 0.1
+        done
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+    done
+    fail "the window manager shows no window"
 }
 
 # Waits until the program's window is mapped, and leaves its id in $window;
@@ -111,8 +132,24 @@ wait_for_window() {
     done
     if [ -z "$window" ]; then
         # What there is instead, for the failure's report.
-        xwininfo -root -children >"$workdir/windows.log" 2>&1 || true
+        {
+            xwininfo -root -tree
+            local id
+            for id in $(xdotool search --name '^Кладомер$' 2>/dev/null); do
+                xwininfo -id "$id" | grep -E 'Map State|geometry'
+                xprop -id "$id" WM_STATE _NET_WM_STATE WM_HINTS
+            done
+            xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST
+            [ -z "${window_manager_pid:-}" ] ||
+                echo "window manager: $(kill -0 "$window_manager_pid" 2>/dev/null && echo running || echo ended)"
+        } >"$workdir/windows.log" 2>&1 || true
         fail_logs+=(windows.log)
+        # Where the program is, when it runs and a debugger is at hand.
+        if kill -0 "${started[-1]}" 2>/dev/null && command -v gdb >/dev/null; then
+            timeout 60 gdb -p "${started[-1]}" -batch -ex 'thread apply all bt 25' \
+                >"$workdir/stacks.log" 2>&1 || true
+            fail_logs+=(stacks.log)
+        fi
         fail "no mapped window titled Кладомер (program $(kill -0 "${started[-1]}" 2>/dev/null &&
             echo running || echo ended))"
     fi

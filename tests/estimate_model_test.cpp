@@ -25,7 +25,7 @@
 #include "estimate/job_autosave.h"
 #include "estimate/job_file.h"
 #include "estimate/safe_file.h"
-#include "form/look.h"
+#include "startup/fonts.h"
 #include "tests/support/small_disk.h"
 
 namespace kladomer {
@@ -205,32 +205,32 @@ TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
 
 // ---- pages -----------------------------------------------------------------------
 
-int pdfPages(const QByteArray& pdf) {
+// What a poppler tool prints for the PDF (written to a scratch file for it).
+QString pdfToolOutput(const QByteArray& pdf, const QString& tool, QStringList arguments) {
     QTemporaryDir folder;
     QFile out(folder.filePath(s("p.pdf")));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(pdf);
     out.close();
-    QProcess info;
-    info.start(s("pdfinfo"), {out.fileName()});
-    EXPECT_TRUE(info.waitForFinished(30000));
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
+    arguments.replace(arguments.indexOf(s("{pdf}")), out.fileName());
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QByteArray& pdf) {
+    for (const QString& line : pdfToolOutput(pdf, s("pdfinfo"), {s("{pdf}")}).split(u'\n')) {
         if (line.startsWith(s("Pages:"))) return line.mid(6).trimmed().toInt();
     }
     return -1;
 }
 
 QString pdfPageText(const QByteArray& pdf, int page) {
-    QTemporaryDir folder;
-    QFile out(folder.filePath(s("p.pdf")));
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(pdf);
-    out.close();
-    QProcess text;
-    text.start(s("pdftotext"), {s("-f"), QString::number(page), s("-l"), QString::number(page),
-                                s("-enc"), s("UTF-8"), out.fileName(), s("-")});
-    EXPECT_TRUE(text.waitForFinished(30000));
-    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    return pdfToolOutput(pdf, s("pdftotext"),
+                         {s("-f"), QString::number(page), s("-l"), QString::number(page), s("-enc"),
+                          s("UTF-8"), s("{pdf}"), s("-")})
+        .simplified();
 }
 
 // The pages are set in the program's bundled face, which the window registers.
@@ -390,8 +390,12 @@ TEST(JobAutosaveTest, AKillInTheMiddleLeavesTheOldOrTheNewJob) {
         child.start(QCoreApplication::applicationFilePath(),
                     {s("--gtest_filter=JobAutosaveChild.SavesUntilKilled")});
         ASSERT_TRUE(child.waitForStarted());
-        // Long enough to be writing, a different moment each run.
-        QThread::msleep(300 + 37 * run);
+        // Once a job has been kept (the first run's child, on a loaded machine,
+        // may take long to start), long enough to be writing, a different
+        // moment each run.
+        for (int wait = 0; wait < 3000 && !QFileInfo::exists(file); ++wait) QThread::msleep(10);
+        ASSERT_TRUE(QFileInfo::exists(file)) << "run " << run << ": the child kept no job";
+        QThread::msleep(100 + 37 * run);
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
         const JobAutosave::Restored restored = JobAutosave(file).restore();

@@ -42,15 +42,20 @@
 #include "tests/gui_test_main.h"
 #include "tests/support/small_disk.h"
 #include "tests/widget_driver.h"
+#include "tests/worked_examples.h"
 
 namespace kladomer {
 namespace {
 
+using test::brickworkWithOpenings;
 using test::Calculator;
+using test::foundationExampleA;
 using test::kBrickwork;
 using test::kFoundation;
 using test::kLumber;
 using test::kMortar;
+using test::lumber;
+using test::mortarConcrete;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -90,54 +95,6 @@ TEST_P(EstimateCopy, CopyButtonPutsTheWholeEstimateOnTheClipboard) {
     row.enter(*this);
     click(button(*row.calculator, "copyEstimate"));
     EXPECT_EQ(clipboard(), expected(row.text));
-}
-
-void mortarConcrete(EstimateTest& t) {
-    t.pick("ComboBox4", 4);  // Бетон М200
-    t.pick("ComboBox5", 0);  // Цемент М400
-    t.typeInto("Edit1", "50");
-    t.click("BitBtn1");
-}
-
-void brickworkWithOpenings(EstimateTest& t) {
-    t.pick("ComboBox1", 1);
-    t.pick("ComboBox2", 0);
-    t.pick("ComboBox3", 1);
-    t.typeInto("Edit5", "1000");
-    t.typeInto("Edit6", "300");
-    for (const auto& [width, height] : {std::pair{"150", "120"}, std::pair{"+90", "210"}}) {
-        t.typeInto("Edit7", width);
-        t.typeInto("Edit8", height);
-        t.click("BitBtn4");
-    }
-    t.click("BitBtn5");
-}
-
-void foundationExampleA(EstimateTest& t) {
-    t.pick("ComboBox6", 10);
-    t.pick("ComboBox11", 1);
-    t.pick("ComboBox7", 2);
-    t.typeInto("Edit9", "64");
-    t.typeInto("Edit10", "600");
-    t.pick("ComboBox8", 0);
-    t.typeInto("Edit11", "200");
-    t.pick("ComboBox10", 3);
-    for (int level = 0; level < 3; ++level) {
-        t.pick("ComboBox9", 2);
-        t.click("BitBtn9");
-    }
-    t.typeInto("Edit12", "600");
-    t.click("Edit13");
-    t.typeInto("Edit13", "450");
-    t.pick("ComboBox12", 2);
-    t.click("BitBtn10");
-}
-
-void lumber(EstimateTest& t, const std::vector<const char*>& texts) {
-    const char* fields[] = {"Edit14", "Edit15", "Edit16", "Edit18", "Edit19"};
-    const char* const* field = fields;
-    for (const char* text : texts) t.typeInto(*field++, text);
-    t.click("BitBtn14");
 }
 
 const CopyRow kCopyRows[] = {CopyRow{"MortarConcreteFromCement", &kMortar, mortarConcrete,

@@ -21,12 +21,12 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QWindow>
 #include <cstring>
 
 #include "form/unit1.h"
 #include "startup/startup.h"
+#include "tests/support/pixel_compare.h"
 #include "tests/support/private_folders.h"
 
 namespace kladomer {
@@ -157,27 +157,12 @@ TEST_P(FirstFrameTest, IsPixelForPixelTheReference) {
     ASSERT_FALSE(reference.isNull()) << name.toStdString();
     ASSERT_EQ(frame.size(), reference.size());
 
-    int changed = 0;
-    QRect where;
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* seen = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        const auto* wanted = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
-        for (int x = 0; x < frame.width(); ++x) {
-            if (qRgb(qRed(seen[x]), qGreen(seen[x]), qBlue(seen[x])) !=
-                qRgb(qRed(wanted[x]), qGreen(wanted[x]), qBlue(wanted[x]))) {
-                ++changed;
-                where |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    if (changed > 0) {
-        // A name of its own, so that two runs that fail at once keep both frames.
-        QTemporaryFile saved(QDir::temp().filePath(QStringLiteral("kladomer_XXXXXX_") + name));
-        saved.setAutoRemove(false);
-        if (saved.open()) frame.save(&saved, "PNG");
-        ADD_FAILURE() << changed << " pixels changed within (" << where.x() << ", " << where.y()
-                      << ") " << where.width() << " x " << where.height() << "; the frame is in "
-                      << saved.fileName().toStdString();
+    const test::PixelDifference difference = test::comparePixels(frame, reference);
+    if (difference.changed > 0) {
+        ADD_FAILURE() << difference.changed << " pixels changed within (" << difference.where.x()
+                      << ", " << difference.where.y() << ") " << difference.where.width() << " x "
+                      << difference.where.height() << "; the frame is in "
+                      << test::keepForInspection(frame, name).toStdString();
     }
 }
 

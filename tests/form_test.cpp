@@ -18,6 +18,7 @@
 #include "form/brickwork_panel.h"
 #include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
+#include "form/look_roles.h"
 #include "form/lumber_panel.h"
 #include "form/unit1.h"
 #include "tests/widget_driver.h"
@@ -654,6 +655,23 @@ TEST_F(FormTest, ColoursOfTheWindowAndItsFields) {
     }
 }
 
+// The forms name their widgets' looks by role; a name the look table lacks
+// would leave a widget in the style's colours and the window's font.
+TEST_F(FormTest, EveryRoleTheFormsNameIsInTheLookTable) {
+    openEveryPanel();
+    int named = 0;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const QVariant role = widget->property("role");
+        if (!role.isValid()) continue;
+        ++named;
+        EXPECT_TRUE(roleNamed(role.toString()).has_value())
+            << widget->objectName().toStdString() << ": " << role.toString().toStdString();
+    }
+    // The window, the four panels and the about panel name over a hundred.
+    EXPECT_GT(named, 100);
+    EXPECT_FALSE(roleNamed(u"no such role").has_value());
+}
+
 int distinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 4) {
@@ -701,6 +719,19 @@ TEST_F(FormTest, ActivationDoesNotDecodeTheBackgroundAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QCoreApplication::processEvents();
     EXPECT_LE(find<Picture>("Image1")->rowsDecoded(), decoded + 2 * 26);
+}
+
+// Opening a panel takes the start screen's text and choices away; the
+// background beside the panel is painted from what the first frame decoded.
+TEST_F(FormTest, OpeningAPanelDoesNotDecodeTheBackgroundAgain) {
+    QCoreApplication::processEvents();
+    const int decoded = find<Picture>("Image1")->rowsDecoded();
+    ASSERT_GE(decoded, 680);
+    openCalculator(kFoundation);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown("Panel2"));
+    EXPECT_FALSE(shown("Memo1"));
+    EXPECT_EQ(find<Picture>("Image1")->rowsDecoded(), decoded);
 }
 
 TEST_F(FormTest, GlyphHasASharpDoubleSizeDrawing) {

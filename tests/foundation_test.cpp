@@ -8,11 +8,23 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "numbers/numbers.h"
 
 namespace kladomer {
+
+// Found by argument-dependent lookup, so outside the unnamed namespace.
+void PrintTo(const FoundationSize& size, std::ostream* os) {
+    *os << "width " << size.width << ", height " << size.height;
+}
+
+void PrintTo(const FoundationProblem& problem, std::ostream* os) {
+    *os << "problem " << static_cast<int>(problem.kind) << " (levels " << problem.slabLevelsNeeded
+        << ")";
+}
+
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -261,25 +273,11 @@ TEST_P(WorkedExampleTest, GivesEveryFigure) {
         c.width);
 }
 
+const ExampleCase kInnerWall{"InnerWall", 10, 1,   2,   64,   600, kInner, 200,   3,
+                             {2, 2, 2},   2,  600, 450, 7296, 230, 2256,   11844, 184};
+
 INSTANTIATE_TEST_SUITE_P(Foundation, WorkedExampleTest,
-                         testing::Values(ExampleCase{"InnerWall",
-                                                     10,
-                                                     1,
-                                                     2,
-                                                     64,
-                                                     600,
-                                                     kInner,
-                                                     200,
-                                                     3,
-                                                     {2, 2, 2},
-                                                     2,
-                                                     600,
-                                                     450,
-                                                     7296,
-                                                     230,
-                                                     2256,
-                                                     11844,
-                                                     184},
+                         testing::Values(kInnerWall,
                                          ExampleCase{"OuterWallFloorsToThickness",
                                                      6,
                                                      0,
@@ -335,6 +333,195 @@ INSTANTIATE_TEST_SUITE_P(Foundation, WorkedExampleTest,
                                                      19920,
                                                      277}),
                          [](const auto& info) { return rowName(info.param.name); });
+
+// The whole rule gives the same size as the steps above, from the inputs
+// the panel reads.
+
+FoundationInputs inputsOf(const ExampleCase& c) {
+    std::int32_t slabLoadSum = 0;
+    for (int item : c.slabItems) slabLoadSum = wrapAdd(slabLoadSum, slabLoadFor(item));
+    return FoundationInputs{
+        .soil = c.soilItem,
+        .storeys = c.storeysItem,
+        .wallMaterial = c.wallItem,
+        .wallThickness = c.thickness,
+        .wallHeight = c.height,
+        .wallPosition = static_cast<int>(c.position),
+        .basementHeight = c.basement,
+        .region = c.regionItem,
+        .slabLoadSum = slabLoadSum,
+        .slabLevelCount = static_cast<std::int32_t>(c.slabItems.size()),
+        .spanOne = c.spanOne,
+        .spanTwo = c.spanTwo,
+        .roof = c.roofItem,
+    };
+}
+
+using FoundationOutcome = std::variant<FoundationSize, FoundationProblem>;
+
+TEST_P(WorkedExampleTest, WholeRuleGivesWidthAndHeight) {
+    const auto& c = GetParam();
+    EXPECT_EQ(foundationSize(inputsOf(c)),
+              FoundationOutcome(FoundationSize{c.width, c.foundationHeight}));
+}
+
+// Each row changes the "InnerWall" example so that one check fails, mostly
+// with a later one failing too: the first in the panel's order is reported.
+
+using Kind = FoundationProblem::Kind;
+
+struct ProblemCase {
+    const char* name;
+    std::function<void(FoundationInputs&)> change;
+    FoundationProblem expected;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
+
+class FoundationProblemTest : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(FoundationProblemTest, ReportsTheFirstFailingCheck) {
+    const auto& c = GetParam();
+    FoundationInputs inputs = inputsOf(kInnerWall);
+    c.change(inputs);
+    EXPECT_EQ(foundationSize(inputs), FoundationOutcome(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Foundation, FoundationProblemTest,
+    testing::Values(ProblemCase{"NoSoilBeforeNoRoof",
+                                [](FoundationInputs& in) {
+                                    in.soil = -1;
+                                    in.roof = -1;
+                                },
+                                {Kind::NoSoil}},
+                    ProblemCase{"ComplexSoilBeforeNoStoreys",
+                                [](FoundationInputs& in) {
+                                    in.soil = 22;
+                                    in.storeys = -1;
+                                },
+                                {Kind::ComplexSoil}},
+                    ProblemCase{"NoStoreysBeforeNoMaterial",
+                                [](FoundationInputs& in) {
+                                    in.storeys = -1;
+                                    in.wallMaterial = -1;
+                                },
+                                {Kind::NoStoreys}},
+                    ProblemCase{"NoMaterialBeforeNoThickness",
+                                [](FoundationInputs& in) {
+                                    in.wallMaterial = -1;
+                                    in.wallThickness.reset();
+                                },
+                                {Kind::NoWallMaterial}},
+                    ProblemCase{"NoThicknessBeforeNoHeight",
+                                [](FoundationInputs& in) {
+                                    in.wallThickness.reset();
+                                    in.wallHeight.reset();
+                                },
+                                {Kind::NoWallThickness}},
+                    ProblemCase{"NoHeightBeforeNoPosition",
+                                [](FoundationInputs& in) {
+                                    in.wallHeight.reset();
+                                    in.wallPosition = -1;
+                                },
+                                {Kind::NoWallHeight}},
+                    ProblemCase{"NoPositionBeforeNoBasement",
+                                [](FoundationInputs& in) {
+                                    in.wallPosition = -1;
+                                    in.basementHeight.reset();
+                                },
+                                {Kind::NoWallPosition}},
+                    ProblemCase{"NoBasementBeforeNoRegion",
+                                [](FoundationInputs& in) {
+                                    in.basementHeight.reset();
+                                    in.region = -1;
+                                },
+                                {Kind::NoBasementHeight}},
+                    ProblemCase{"NoRegionBeforeNoSlabs",
+                                [](FoundationInputs& in) {
+                                    in.region = -1;
+                                    in.slabLoadSum = 0;
+                                    in.slabLevelCount = 0;
+                                },
+                                {Kind::NoRegion}},
+                    ProblemCase{"NoSlabsBeforeNoSpanOne",
+                                [](FoundationInputs& in) {
+                                    in.slabLoadSum = 0;
+                                    in.slabLevelCount = 0;
+                                    in.spanOne.reset();
+                                },
+                                {Kind::NoSlabLevels}},
+                    ProblemCase{"TwoLevelsWhereTwoStoreysNeedThree",
+                                [](FoundationInputs& in) {
+                                    in.slabLoadSum = 2 * slabLoadFor(2);
+                                    in.slabLevelCount = 2;
+                                    in.spanOne.reset();
+                                },
+                                {Kind::WrongSlabLevelCount, 3}},
+                    ProblemCase{"NoSpanOneBeforeNoSpanTwo",
+                                [](FoundationInputs& in) {
+                                    in.spanOne.reset();
+                                    in.spanTwo.reset();
+                                },
+                                {Kind::NoSpanOne}},
+                    ProblemCase{"NoSpanTwoBeforeNoRoof",
+                                [](FoundationInputs& in) {
+                                    in.spanTwo.reset();
+                                    in.roof = -1;
+                                },
+                                {Kind::NoSpanTwo}},
+                    ProblemCase{"OuterWallLooksPastSpanTwo",
+                                [](FoundationInputs& in) {
+                                    in.wallPosition = static_cast<int>(WallPosition::Outer);
+                                    in.spanTwo.reset();
+                                    in.roof = -1;
+                                },
+                                {Kind::NoRoof}},
+                    ProblemCase{"WallOutOfRangeWaitsForTheChecks",
+                                [](FoundationInputs& in) {
+                                    in.wallHeight = kMax;
+                                    in.roof = -1;
+                                },
+                                {Kind::NoRoof}},
+                    ProblemCase{"WallOutOfRange",
+                                [](FoundationInputs& in) { in.wallHeight = kMax; },
+                                {Kind::TooLarge}},
+                    ProblemCase{"HeightOutOfRange",
+                                [](FoundationInputs& in) { in.basementHeight = kMax - 29; },
+                                {Kind::TooLarge}},
+                    ProblemCase{"SlabSumOutOfRange",
+                                [](FoundationInputs& in) { in.slabLoadSum = kMax; },
+                                {Kind::TooLarge}},
+                    ProblemCase{"SpansOutOfRange",
+                                [](FoundationInputs& in) {
+                                    in.spanOne = 1000000000;
+                                    in.spanTwo = 1000000000;
+                                },
+                                {Kind::TooLarge}},
+                    ProblemCase{"WidthOutOfRange",
+                                [](FoundationInputs& in) {
+                                    // 2 × 749 cm leaves soil item 10 bearing 0.02 t/m².
+                                    in.basementHeight = 719;
+                                    in.spanOne = 90000000;
+                                    in.spanTwo = 90000000;
+                                },
+                                {Kind::TooLarge}}),
+    [](const auto& info) { return rowName(info.param.name); });
+
+TEST(FoundationWholeRuleTest, SoilBearingOnlyTheDepthFaultsOnceEveryCheckHasPassed) {
+    FoundationInputs inputs = inputsOf(kInnerWall);
+    // Basement 720 makes the foundation 750 cm deep: all that soil item 10 bears.
+    inputs.basementHeight = 720;
+    try {
+        const auto outcome = foundationSize(inputs);
+        FAIL() << "no fault, " << testing::PrintToString(outcome);
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(fault.kind(), FloatFault::Kind::DivisionByZero);
+    }
+    // A check that fails comes first.
+    inputs.roof = -1;
+    EXPECT_EQ(foundationSize(inputs), FoundationOutcome(FoundationProblem{Kind::NoRoof}));
+}
 
 // Lookups.
 

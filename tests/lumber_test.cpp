@@ -6,11 +6,23 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "numbers/numbers.h"
 #include "tests/support/extended_bits.h"
 
 namespace kladomer {
+
+// Found by argument-dependent lookup, so outside the unnamed namespace.
+void PrintTo(const LumberResult& r, std::ostream* os) {
+    *os << (r.countGiven ? "volume " : "count ") << r.texts.amount << ", per m³ "
+        << r.texts.perCubicMetre;
+}
+
+void PrintTo(LumberProblem problem, std::ostream* os) {
+    *os << "problem " << static_cast<int>(problem);
+}
+
 namespace {
 
 struct PressCase {
@@ -130,6 +142,60 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"PieceVolumeBeyondDoubles", [] { pieceVolume(1e300, 1e300, 1e300); },
                   Kind::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The whole rule of "Расчет", from the typed texts.
+
+using LumberOutcome = std::variant<LumberResult, LumberProblem>;
+
+struct RuleCase {
+    const char* name;
+    LumberInputs inputs;
+    LumberOutcome expected;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class LumberRuleTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(LumberRuleTest, ReadsTheFieldsInOrder) {
+    EXPECT_EQ(lumberAmounts(GetParam().inputs), GetParam().expected);
+}
+
+// Rows whose figures are the worked examples above, typed.
+INSTANTIATE_TEST_SUITE_P(
+    Rule, LumberRuleTest,
+    testing::Values(
+        RuleCase{
+            "CountGiven", {"25", "150", "6", "10", ""}, LumberResult{{"0.224", "44.444"}, true}},
+        RuleCase{"VolumeGiven",
+                 {"16", "75", "2", "", "0.3"},
+                 LumberResult{{"125.000", "416.666"}, false}},
+        // The count wins; the volume field is not read at all.
+        RuleCase{"CountWinsOverAnyVolume",
+                 {"25", "150", "6", "10", "1e400"},
+                 LumberResult{{"0.224", "44.444"}, true}},
+        RuleCase{
+            "NoThicknessBeforeAnythingElse", {"", "1e400", "", "", ""}, LumberProblem::NoThickness},
+        RuleCase{"NoWidthBeforeNoLength", {"25", "x", "", "10", ""}, LumberProblem::NoWidth},
+        RuleCase{"NoLength", {"25", "150", "6 m", "10", ""}, LumberProblem::NoLength},
+        RuleCase{"NeitherCountNorVolume", {"25", "150", "6", "ten", ""}, LumberProblem::NoAmount}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LumberRuleFaultTest, NumberBeyondDoublesFaultsWhenItsFieldIsRead) {
+    try {
+        lumberAmounts({"25", "1e400", "", "", ""});
+        ADD_FAILURE() << "no fault raised";
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(fault.kind(), Kind::Overflow) << fault.what();
+    }
+    // A zero size divides by zero once every field has been read.
+    try {
+        lumberAmounts({"0", "150", "6", "10", ""});
+        ADD_FAILURE() << "no fault raised";
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(fault.kind(), Kind::DivisionByZero) << fault.what();
+    }
+}
 
 }  // namespace
 }  // namespace kladomer

@@ -8,11 +8,23 @@
 #
 #   package_check.sh <kladomer_*.deb>
 #   package_check.sh --build <build folder>   makes the package there with cpack first
+#   package_check.sh --root <library root> <kladomer_*.deb>
+#                      a package for an ARM CPU: its executable runs under
+#                      qemu-user, its libraries from the root (scripts/arm-sysroot.sh)
 set -euo pipefail
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+
+# How the package's executables run: on this CPU, or under the emulator of the
+# package's CPU with the library root given.
+emulator=()
+if [ "$1" = "--root" ]; then
+    library_root=$2
+    shift 2
+    [ -d "$library_root/usr/lib" ] || fail "no library root: $library_root"
+fi
 
 if [ "$1" = "--build" ]; then
     (cd "$2" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) \
@@ -41,11 +53,19 @@ dpkg -x "$deb" "$root"
 # The executable, run from the scratch root without any display.
 program=$root/usr/bin/kladomer
 [ -x "$program" ] || fail "no executable usr/bin/kladomer"
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) \
+if [ -n "${library_root:-}" ]; then
+    machine=$(readelf -h "$program" | sed -n 's/^ *Machine: *//p')
+    case "$(field Architecture)/$machine" in
+        arm64/AArch64) emulator=(qemu-aarch64-static -L "$library_root") ;;
+        armhf/ARM) emulator=(qemu-arm-static -L "$library_root") ;;
+        *) fail "package for $(field Architecture), executable for $machine" ;;
+    esac
+fi
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${emulator[@]}" "$program" --version) \
     || fail "--version exits with $?"
 [ "$out" = "Кладомер $version" ] || fail "--version says: $out"
-env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Использование: kladomer' \
-    || fail "--help"
+env -u DISPLAY -u WAYLAND_DISPLAY "${emulator[@]}" "$program" --help \
+    | grep -q '^Использование: kladomer' || fail "--help"
 
 # The print module, loaded on the first print from a folder relative to the
 # executable's: the executable names that path and file, and every library the
@@ -60,7 +80,17 @@ for name in "$from_program" libkladomer_print.so; do
 done
 readelf --dynamic "$root/$modules" | grep -q 'NEEDED.*libQt6PrintSupport' \
     || fail "the print module does not link Print Support"
-missing=$(ldd "$root/$modules" | grep 'not found' || true)
+# The dynamic loader lists what the module loads, as ldd does; for another
+# CPU, its own loader from the library root under the emulator.
+loader=()
+if [ ${#emulator[@]} -gt 0 ]; then
+    interpreter=$(readelf --program-headers "$program" | sed -n 's/.*interpreter: \(.*\)]$/\1/p')
+    loader=("${emulator[@]}" "$library_root$interpreter")
+fi
+libraries=$("${loader[@]:-ldd}" ${loader[@]:+--list} "$root/$modules") \
+    || fail "the print module's libraries cannot be listed"
+grep -q 'libQt6PrintSupport.so.6 => /' <<<"$libraries" || fail "no Print Support in $libraries"
+missing=$(grep 'not found' <<<"$libraries" || true)
 [ -z "$missing" ] || fail "the print module lacks $missing"
 
 # The menu entry.

@@ -18,6 +18,9 @@ begin_scratch
 fail_prefix="FAIL at ${screen_width} x ${screen_height}"
 start_xvfb "${screen_width}x${screen_height}"
 start_window_manager
+# What happens to the windows, for a failure's report.
+start xev.log stdbuf -oL xev -root -event substructure
+fail_logs+=(xev.log)
 start out.log "$program"
 pid=$!
 wait_for_window
@@ -34,24 +37,29 @@ frame() {
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
+# The frame must come to fit the screen: right after a change of state the
+# window manager may show the old size in the new frame for a moment, and the
+# program then places the window anew; a loaded machine takes seconds.
 expect_fits() {   # what
-    local fx fy fw fh
-    kill -0 "$pid" 2>/dev/null || fail "$1: program exited"
-    # A window being reframed may not answer for a moment; an instrumented
-    # build on a busy machine takes seconds.
-    for _ in $(seq 1 100); do
+    local fx fy fw fh seen=""
+    for _ in $(seq 1 150); do
+        kill -0 "$pid" 2>/dev/null || fail "$1: program exited"
         read -r fx fy fw fh <<<"$(frame 2>/dev/null || true)"
-        [ -n "$fh" ] && break
+        if [ -z "$fh" ]; then
+            # The toolkit may have made the window anew (a new id, the same title).
+            window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
+        elif [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_width" ] &&
+            [ $((fy + fh)) -le "$screen_height" ]; then
+            echo "$1: frame ${fw} x ${fh} at ${fx},${fy} fits ${screen_width} x ${screen_height}${seen:+ (after $seen)}"
+            return 0
+        else
+            seen="frame ${fw} x ${fh} at ${fx},${fy}"
+        fi
         sleep 0.1
-        # The toolkit may have made the window anew (a new id, the same title).
-        window=$(xdotool search --onlyvisible --name '^Кладомер$' 2>/dev/null | head -n 1 || true)
     done
-    [ -n "$fh" ] || fail "$1: no frame to measure ($(frame 2>&1 | tail -n 2 | tr '\n' ' '))"
-    if [ "$fx" -lt 0 ] || [ "$fy" -lt 0 ] || [ $((fx + fw)) -gt $screen_width ] ||
-        [ $((fy + fh)) -gt $screen_height ]; then
-        fail "$1: frame ${fw} x ${fh} at ${fx},${fy} leaves the ${screen_width} x ${screen_height} screen"
-    fi
-    echo "$1: frame ${fw} x ${fh} at ${fx},${fy} fits ${screen_width} x ${screen_height}"
+    [ -n "$seen" ] || fail "$1: no frame to measure ($(frame 2>&1 | tail -n 2 | tr '\n' ' '))"
+    fail "$1: $seen leaves the ${screen_width} x ${screen_height} screen for 15 s;" \
+        "$(xprop -id "$window" _NET_FRAME_EXTENTS _NET_WM_STATE WM_NORMAL_HINTS | tr '\n' ' ')"
 }
 
 # Until the window manager has framed and maximised the window.

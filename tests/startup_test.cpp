@@ -18,9 +18,9 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "form/look.h"
 #include "form/unit1.h"
 #include "startup/command_line.h"
+#include "startup/fonts.h"
 #include "tests/gui_test_main.h"
 
 namespace kladomer {

@@ -101,18 +101,27 @@ void TForm1::keepWithinAvailableArea() {
 
 // Restored from maximised, a window keeps its client size while the window
 // manager puts a frame round it, so no resize comes; and the frame's size is
-// known only once the window manager has set it. The minimum is fitted to the
-// frame now and again once it has settled; a too large frame is caught then;
-// a merely moved window is the user's to place.
+// known only once the window manager has set it, which on a busy machine may
+// take seconds. The minimum is fitted to the frame now and again at growing
+// intervals until the frame has settled; a too large frame is caught then; a
+// merely moved window is the user's to place.
 void TForm1::keepSizeWithinAvailableAreaLater() {
     fitMinimumToFrame();
-    QTimer::singleShot(100, this, [this] {
+    ++frameChecks_;
+    checkFrameLater(frameChecks_, 100);
+}
+
+void TForm1::checkFrameLater(int round, int delay) {
+    QTimer::singleShot(delay, this, [this, round, delay] {
+        // A newer change of state or place has started checks of its own.
+        if (round != frameChecks_) return;
         fitMinimumToFrame();
         const QScreen* shown = screen();
         if (shown == nullptr || windowHandle() == nullptr) return;
         const QSize available = shown->availableGeometry().size();
         const QSize outer = geometry().marginsAdded(windowHandle()->frameMargins()).size();
         if (outer.boundedTo(available) != outer) keepWithinAvailableArea();
+        if (delay < kLastFrameCheckDelay) checkFrameLater(round, delay * 2);
     });
 }
 

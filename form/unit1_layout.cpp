@@ -35,7 +35,7 @@ void TForm1::placeAbout() {
 
 void TForm1::FormResize() {
     // The minimum is the design size where the screen has room for it
-    // (screen_fit.cpp); the content keeps the design size and scrolls.
+    // (unit1_screen_fit.cpp); the content keeps the design size and scrolls.
     fitMinimumToFrame();
     const QSize minimum = minimumOuterSize();
     const QSize frame = frameGeometry().size() - size();

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Prints which folders of the program include which, from the #include lines,
+and fails when the folders or the files (a header and its source counted as
+one) include each other in a loop.
+
+    scripts/include_graph.py [ROOT]
+"""
+import re
+import sys
+from pathlib import Path
+
+FOLDERS = ["app", "startup", "form", "controls", "estimate", "print", "calc", "numbers"]
+INCLUDE = re.compile(r'^#include "([a-z_]+)/([a-z_0-9]+)\.h"', re.M)
+
+
+def loops(edges):
+    """Every loop a depth-first walk meets, each as the list of its nodes."""
+    state, found = {}, []
+
+    def walk(node, path):
+        state[node] = "open"
+        path.append(node)
+        for target in sorted(edges.get(node, ())):
+            if state.get(target) == "open":
+                found.append(path[path.index(target):] + [target])
+            elif target not in state:
+                walk(target, path)
+        path.pop()
+        state[node] = "done"
+
+    for node in sorted(edges):
+        if node not in state:
+            walk(node, [])
+    return found
+
+
+def main():
+    root = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+    folder_edges, file_edges = {}, {}
+    for folder in FOLDERS:
+        for source in sorted((root / folder).glob("*.[ch]*")):
+            if source.suffix not in (".cpp", ".h"):
+                continue
+            unit = f"{folder}/{source.stem}"
+            for target_folder, target_name in INCLUDE.findall(source.read_text(encoding="utf-8")):
+                target = f"{target_folder}/{target_name}"
+                if target != unit:
+                    file_edges.setdefault(unit, set()).add(target)
+                if target_folder != folder and target_folder in FOLDERS:
+                    folder_edges.setdefault(folder, set()).add(target_folder)
+    for folder in FOLDERS:
+        for target in sorted(folder_edges.get(folder, ()), key=FOLDERS.index):
+            print(f"{folder} -> {target}")
+    failed = False
+    for loop in loops(folder_edges) + loops(file_edges):
+        print("loop: " + " -> ".join(loop), file=sys.stderr)
+        failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,200 @@
+#include "startup/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QResource>
+#include <initializer_list>
+#include <string>
+
+// Resources of a static library must be registered by hand, from outside any
+// namespace. The fonts are the first resources read, before any picture.
+static void initAssetResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(start);
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace kladomer {
+
+namespace {
+
+// The rules of a stock desktop set-up that the window's look depends on.
+constexpr const char* kRenderingRules = R"(
+  <match target="pattern">
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+)";
+
+// Where fonts are installed for everyone and for the user, and the caches
+// fc-cache keeps of them; the families the program brings itself are skipped.
+constexpr const char* kSystemFonts = R"(
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <selectfont>
+    <rejectfont>
+      <pattern><patelt name="family"><string>Liberation Sans</string></patelt></pattern>
+      <pattern><patelt name="family"><string>DejaVu Sans</string></patelt></pattern>
+      <pattern><patelt name="family"><string>Old Standard TT</string></patelt></pattern>
+    </rejectfont>
+  </selectfont>
+)";
+
+void makeCurrent(const std::string& body) {
+    FcConfig* config = FcConfigCreate();
+    const std::string text = "<?xml version=\"1.0\"?>\n<fontconfig>" + body + "</fontconfig>\n";
+    if (config == nullptr ||
+        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()),
+                                        FcTrue) ||
+        !FcConfigBuildFonts(config) || !FcConfigSetCurrent(config)) {
+        // Fontconfig falls back on the system's own configuration.
+        if (config != nullptr) FcConfigDestroy(config);
+        return;
+    }
+    FcConfigDestroy(config);  // The current configuration holds its own reference.
+}
+
+// Adds the system's font folders, read through fontconfig's caches, under the
+// same rules, so that characters outside the bundled faces (€, →, ґ, α …) are
+// drawn from the system's fonts instead of as boxes. The system's copies of the
+// bundled families are left out, so the bundled faces stay the ones drawn. Qt
+// sees the new fonts at the next change of its font database.
+void addSystemFonts() { makeCurrent(std::string(kRenderingRules) + kSystemFonts); }
+
+QByteArray fontData(const char* file) {
+    initAssetResources();
+    const QResource font(QString::fromLatin1(file));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                   static_cast<qsizetype>(font.size()));
+}
+
+// Registers font files straight from the program's own data, uncopied.
+void registerFonts(std::initializer_list<const char*> files) {
+    for (const char* file : files) QFontDatabase::addApplicationFontFromData(fontData(file));
+}
+
+// Qt reads fontconfig's font list again only when an application font is
+// removed, so one is added and removed again.
+void rereadFontList() {
+    QFontDatabase::removeApplicationFont(
+        QFontDatabase::addApplicationFontFromData(fontData(":/fonts/DejaVuSans-Bold.ttf")));
+}
+
+// From here on characters the bundled faces lack come from the system's fonts.
+void addFallbackFonts() {
+    static const bool added = [] {
+        addSystemFonts();
+        rereadFontList();
+        return true;
+    }();
+    (void)added;
+}
+
+// Text can come in by a key, an input method, a context menu's Paste, the
+// middle button's paste of the selection, or a drop.
+bool bringsText(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            return true;
+        case QEvent::MouseButtonPress:
+            return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+        default:
+            return false;
+    }
+}
+
+// Watches the application's events until text may first come in, adds the
+// fallback fonts before that event is handled, and goes. Qt reads its font
+// list again then, which drops the faces it has loaded: done when the first
+// panel opens, that would cost the opening the faces loaded for it beforehand.
+class FallbackFontsOnFirstInput : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (bringsText(*event)) {
+            addFallbackFonts();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void useOwnFontConfiguration() { makeCurrent(kRenderingRules); }
+
+// Liberation Sans stands for the MS Sans Serif and Arial of the design, DejaVu Sans
+// for Verdana and for the numbered headings, Old Standard Italic for the script
+// face of the about title. Each face is parsed by the font database when
+// registered, so the start screen registers only the three it shows.
+void registerStartScreenFonts() {
+    static const bool registered = [] {
+        registerFonts({":/fonts/LiberationSans-Regular.ttf",
+                       ":/fonts/LiberationSans-BoldItalic.ttf", ":/fonts/DejaVuSans.ttf"});
+        return true;
+    }();
+    (void)registered;
+}
+
+void registerPanelFonts() {
+    static const bool registered = [] {
+        registerStartScreenFonts();
+        registerFonts({":/fonts/LiberationSans-Bold.ttf", ":/fonts/DejaVuSans-Bold.ttf",
+                       ":/fonts/DejaVuSans-BoldOblique.ttf", ":/fonts/OldStandard-Italic.ttf"});
+        return true;
+    }();
+    (void)registered;
+}
+
+void addFallbackFontsOnFirstInput() {
+    auto* watcher = new FallbackFontsOnFirstInput;
+    watcher->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+void useDesignFontByDefault() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+void preparePanelFonts() {
+    registerPanelFonts();
+    // Loading a face at a size (the font database's match, the font file's
+    // set-up) is much of a panel's first frame. The panels draw in Liberation
+    // Sans Bold at four character heights and their numbered headings in
+    // DejaVu Sans Bold at 13; the plain 11 of the labels is the window's own.
+    const QString sample = QStringLiteral("0123456789 Расчет, см");
+    const auto load = [&](const char* family, int pixels) {
+        QFont font(QString::fromLatin1(family));
+        font.setBold(true);
+        font.setPixelSize(pixels);
+        (void)QFontMetrics(font).horizontalAdvance(sample);
+    };
+    for (const int pixels : {11, 13, 16, 19}) load("Liberation Sans", pixels);
+    load("DejaVu Sans", 13);
+}
+
+}  // namespace kladomer

@@ -1,0 +1,37 @@
+// The program's fonts, all in one place: fontconfig's configuration made in
+// memory, the bundled faces registered from the program's resources, the
+// system's fonts added for characters the bundled faces lack, and the faces
+// loaded ahead of a panel's first opening. Nothing the first frame does not
+// need is read before it.
+#pragma once
+
+namespace kladomer {
+
+// Gives fontconfig a configuration made here, in memory: the rendering rules the
+// window's look needs (anti-aliasing, slight hinting, the default LCD filter,
+// synthetic bold) and no font folders. The window's faces are the bundled ones,
+// registered from the program's resources; the system's configuration files are
+// not parsed and its fonts not listed. Call before the application object exists.
+void useOwnFontConfiguration();
+
+// Register the bundled font faces with the application, once per process: the
+// faces of the start screen, and the rest (the calculator and about panels),
+// which may wait until the first frame is on the screen.
+void registerStartScreenFonts();
+void registerPanelFonts();
+
+// The system's fonts, for characters the bundled faces lack, are added the
+// first time text may come in anywhere (a key, an input method, a paste, a
+// drop): the program's own texts need none of them. Call once the application
+// object exists.
+void addFallbackFontsOnFirstInput();
+
+// Makes the window's design font the application's default, so that nothing
+// is laid out with the system's font before the window's own is set.
+void useDesignFontByDefault();
+
+// Registers the panels' faces and loads them at the sizes the panels use, so
+// that opening a panel for the first time finds them ready.
+void preparePanelFonts();
+
+}  // namespace kladomer

@@ -1,0 +1,22 @@
+// Each calculator's worked example entered through the real window, as a user
+// enters it (the calculator's panel already open): the estimate's tests and
+// the screens' pictures share them.
+#pragma once
+
+#include <vector>
+
+#include "tests/widget_driver.h"
+
+namespace kladomer::test {
+
+// Бетон М200 from 50 kg of Цемент М400.
+void mortarConcrete(WindowTest& t);
+// A wall of one brick, 1000 x 300 cm, with facing and two openings.
+void brickworkWithOpenings(WindowTest& t);
+// Sandy soil, two storeys, a 64 cm silicate-brick inner wall with a basement.
+void foundationExampleA(WindowTest& t);
+// The lumber fields in their order (thickness, width, length, pieces, volume),
+// as many as given, then "Расчет".
+void lumber(WindowTest& t, const std::vector<const char*>& texts);
+
+}  // namespace kladomer::test
