@@ -21,6 +21,7 @@
 # names another folder), in a folder named for the CPU and a hash of this
 # script: it is made again only when this script changes.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/private_apt.sh"
 
 arch=${1:-}
 case $arch in
@@ -39,12 +40,8 @@ packages=(
     libgtest-dev
 )
 
-cache=${KLADOMER_SYSROOT_CACHE:-/var/cache/kladomer}
-if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
-    cache=${XDG_CACHE_HOME:-$HOME/.cache}/kladomer
-    mkdir -p "$cache"
-fi
-hash=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)
+cache=$(kladomer_cache)
+hash=$(cat "${BASH_SOURCE[0]}" "$(dirname "${BASH_SOURCE[0]}")/private_apt.sh" | sha256sum | cut -c1-16)
 root=$cache/sysroot-$arch-$hash
 link=$cache/sysroot-$arch
 
@@ -61,66 +58,7 @@ echo "arm-sysroot.sh: making the $arch root in $root" >&2
 work=$(mktemp -d "$cache/make-$arch.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# The host's own Debian entries (this release's suites), from one-line and
-# deb822 source files alike; other vendors' repositories are left out.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-{
-    shopt -s nullglob
-    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$list" ] || continue
-        awk -v release="$codename" '
-            $1 == "deb" {
-                i = 2
-                if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                if ($(i + 1) ~ ("^" release "($|-)")) {
-                    line = "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
-                    for (j = i; j <= NF; j++) line = line " " $j
-                    print line
-                }
-            }' "$list"
-    done
-    for sources in /etc/apt/sources.list.d/*.sources; do
-        # Stanzas are separated by blank lines; each gives URIs, Suites and Components.
-        awk -v release="$codename" '
-            function flush(   u, s, nu, ns, uri, suite) {
-                if (types ~ /(^| )deb( |$)/ && enabled != "no") {
-                    nu = split(uris, uri, " "); ns = split(suites, suite, " ")
-                    for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++)
-                        if (suite[s] ~ ("^" release "($|-)"))
-                            print "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] " \
-                                uri[u] " " suite[s] " " components
-                }
-                types = uris = suites = components = enabled = ""
-            }
-            /^[ \t]*#/ { next }
-            /^[ \t]*$/ { flush(); next }
-            /^Types:/ { sub(/^Types:[ \t]*/, ""); types = $0 }
-            /^URIs:/ { sub(/^URIs:[ \t]*/, ""); uris = $0 }
-            /^Suites:/ { sub(/^Suites:[ \t]*/, ""); suites = $0 }
-            /^Components:/ { sub(/^Components:[ \t]*/, ""); components = $0 }
-            /^Enabled:/ { sub(/^Enabled:[ \t]*/, ""); enabled = tolower($0) }
-            END { flush() }' "$sources"
-    done
-} | sort -u >"$work/sources.list"
-[ -s "$work/sources.list" ] || { echo "arm-sysroot.sh: no Debian sources for $codename" >&2; exit 1; }
-
-mkdir -p "$work/state/lists/partial" "$work/cache/archives/partial" "$work/empty"
-: >"$work/state/status"
-cat >"$work/apt.conf" <<EOF
-Dir::State "$work/state";
-Dir::State::status "$work/state/status";
-Dir::Cache "$work/cache";
-Dir::Etc::SourceList "$work/sources.list";
-Dir::Etc::SourceParts "$work/empty";
-Dir::Etc::Preferences "$work/empty/preferences";
-Dir::Etc::PreferencesParts "$work/empty";
-APT::Architecture "$arch";
-APT::Architectures { "$arch"; };
-APT::Install-Recommends "false";
-APT::Sandbox::User "root";
-Acquire::Languages "none";
-EOF
-export APT_CONFIG=$work/apt.conf
+private_apt "$work" "$arch" deb
 apt-get update -qq
 apt-get install -qq -y --download-only "${packages[@]}" >/dev/null
 
