@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run run-check test test-cross test-arm sanitize fuzz bench pictures fonts format format-check clean install package
+.PHONY: all deps build run run-check test test-cross test-arm windows-toolchain sanitize fuzz bench pictures fonts format format-check clean install package
 
 all: build
 
@@ -83,6 +83,12 @@ ARM_DIR ?= build-arm
 test-arm:
 	@scripts/install-deps.sh arm
 	tests/arm/run.sh $(ARM_DIR) $(JOBS) $(ARM_ARCHS)
+
+# Qt 6.4.2 and the libraries the Windows build links, cross-built with
+# mingw-w64 from Debian's own source packages into a prefix outside the
+# checkout, made again only when its script changes (scripts/windows-toolchain.sh).
+windows-toolchain:
+	scripts/windows-toolchain.sh $(JOBS)
 
 # Into CMAKE_INSTALL_PREFIX (/usr/local unless PREFIX=… is given), under DESTDIR when set.
 install: build

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Makes the libraries the Windows build links, cross-built with Debian's
+# mingw-w64 compilers from Debian's own source packages (`make
+# windows-toolchain`), and prints the prefix they are installed into:
+#
+# - Qt 6.4.2 (qt6-base): Core, Gui, Widgets, PrintSupport and Test, with the
+#   windows and offscreen platform plugins; every third-party library Qt uses
+#   (zlib, libpng, FreeType, HarfBuzz, PCRE2, double-conversion, BLAKE2) from Qt's
+#   own bundled copy. No OpenGL, Vulkan, D-Bus, network, SQL, XML, ICU or
+#   tablet input (Debian's source leaves out the tablet library the windows
+#   plugin's tablet code needs).
+# - zlib, libpng and libjpeg-turbo, which the program's picture decoders link
+#   directly.
+# - GoogleTest, for the tests.
+#
+# Source packages are fetched through a private apt configuration (the host's
+# Debian entries mirrored as deb-src; scripts/private_apt.sh), so the host's
+# sources are never changed. The prefix lies outside the checkout, in
+# /var/cache/kladomer/mingw-<hash of this script>, reached through the link
+# /var/cache/kladomer/mingw, and is made again only when this script (or the
+# toolchain file) changes. Each part's build time is printed as it ends.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root_dir=$(dirname "$here")
+. "$here/private_apt.sh"
+
+jobs=${1:-$(nproc)}
+toolchain=$root_dir/windows/toolchain.cmake
+
+cache=$(kladomer_cache)
+hash=$(cat "${BASH_SOURCE[0]}" "$here/private_apt.sh" "$toolchain" | sha256sum | cut -c1-16)
+prefix=$cache/mingw-$hash
+link=$cache/mingw
+
+# One maker at a time; whoever waited finds the prefix made.
+exec 9>"$cache/mingw.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    [ "$(readlink "$link" 2>/dev/null)" = "$(basename "$prefix")" ] || ln -sfn "$(basename "$prefix")" "$link"
+    echo "$link"
+    exit 0
+fi
+
+"$here/install-packages.sh" g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev \
+    qt6-base-dev qt6-base-dev-tools
+
+echo "windows-toolchain.sh: making the Windows libraries in $prefix" >&2
+began=$SECONDS
+work=$(mktemp -d "$cache/make-mingw.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+took() { echo "windows-toolchain.sh: $1 took $((SECONDS - $2)) s" >&2; }
+
+private_apt "$work" amd64 deb-src
+apt-get update -qq
+mkdir -p "$work/src"
+(cd "$work/src" && apt-get source -qq qt6-base zlib libpng1.6 libjpeg-turbo googletest >/dev/null)
+took "fetching the sources" "$began"
+
+# Installed in place: Qt's files name the folder they were installed to. The
+# mark .complete comes last, so a prefix left half made is made again.
+rm -rf "$prefix"
+mkdir -p "$prefix"
+cmake_cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DKLADOMER_WINDOWS_PREFIX="$prefix"
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
+source_of() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -1; }
+build() {   # name source-folder cmake-options...
+    local name=$1 source=$2 start=$SECONDS
+    shift 2
+    cmake -S "$source" -B "$work/build-$name" "${cmake_cross[@]}" "$@" >"$work/$name.log" 2>&1 &&
+        cmake --build "$work/build-$name" -j "$jobs" >>"$work/$name.log" 2>&1 &&
+        cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 ||
+        { tail -40 "$work/$name.log" >&2; echo "windows-toolchain.sh: $name failed" >&2; exit 1; }
+    took "$name" "$start"
+}
+
+build zlib "$(source_of zlib)"
+build libpng "$(source_of libpng1.6)" -DPNG_SHARED=ON -DPNG_STATIC=OFF -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix"
+build libjpeg-turbo "$(source_of libjpeg-turbo)" -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_TURBOJPEG=OFF \
+    -DWITH_SIMD=OFF
+build googletest "$(source_of googletest)" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
+
+features=(opengl vulkan dbus network sql xml concurrent icu zstd pkg_config tabletevent direct2d
+    cups gif ico jpeg system_zlib system_png system_freetype system_harfbuzz system_pcre2
+    system_doubleconversion)
+qt_options=()
+for feature in "${features[@]}"; do qt_options+=("-DFEATURE_$feature=OFF"); done
+qt_options+=(-DFEATURE_png=ON -DINPUT_libb2=qt -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DBUILD_SHARED_LIBS=ON)
+build qt "$(source_of qt6-base)" "${qt_options[@]}"
+
+touch "$prefix/.complete"
+ln -sfn "$(basename "$prefix")" "$link"
+for old in "$cache"/mingw-*; do
+    if [ "$old" != "$prefix" ]; then rm -rf "$old"; fi
+done
+echo "windows-toolchain.sh: made in $((SECONDS - began)) s; $(du -sh "$prefix" | cut -f1) in $prefix" >&2
+echo "$link"
