@@ -9,8 +9,8 @@
 #   own bundled copy. No OpenGL, Vulkan, D-Bus, network, SQL, XML, ICU or
 #   tablet input (Debian's source leaves out the tablet library the windows
 #   plugin's tablet code needs).
-# - zlib, libpng and libjpeg-turbo, which the program's picture decoders link
-#   directly.
+# - zlib, libpng and libjpeg-turbo, static, which the program's picture
+#   decoders link directly.
 # - GoogleTest, for the tests.
 #
 # Source packages are fetched through a private apt configuration (the host's
@@ -19,11 +19,16 @@
 # /var/cache/kladomer/mingw-<hash of this script>, reached through the link
 # /var/cache/kladomer/mingw, and is made again only when this script (or the
 # toolchain file) changes. Each part's build time is printed as it ends.
+#
+#   scripts/windows-toolchain.sh [--check] [jobs]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root_dir=$(dirname "$here")
 . "$here/private_apt.sh"
 
+# --check prints the prefix and succeeds only when it is made already.
+check=false
+if [ "${1:-}" = --check ]; then check=true; shift; fi
 jobs=${1:-$(nproc)}
 toolchain=$root_dir/windows/toolchain.cmake
 
@@ -31,6 +36,11 @@ cache=$(kladomer_cache)
 hash=$(cat "${BASH_SOURCE[0]}" "$here/private_apt.sh" "$toolchain" | sha256sum | cut -c1-16)
 prefix=$cache/mingw-$hash
 link=$cache/mingw
+
+if $check; then
+    [ -f "$prefix/.complete" ] && echo "$prefix"
+    exit $?
+fi
 
 # One maker at a time; whoever waited finds the prefix made.
 exec 9>"$cache/mingw.lock"
@@ -51,6 +61,9 @@ trap 'rm -rf "$work"' EXIT
 took() { echo "windows-toolchain.sh: $1 took $((SECONDS - $2)) s" >&2; }
 
 private_apt "$work" amd64 deb-src
+# The package mirror serves no sources of the security suite: the release's
+# and its updates' sources are used.
+sed -i '/-security /d' "$work/sources.list"
 apt-get update -qq
 mkdir -p "$work/src"
 (cd "$work/src" && apt-get source -qq qt6-base zlib libpng1.6 libjpeg-turbo googletest >/dev/null)
@@ -73,11 +86,23 @@ build() {   # name source-folder cmake-options...
     took "$name" "$start"
 }
 
-build zlib "$(source_of zlib)"
-build libpng "$(source_of libpng1.6)" -DPNG_SHARED=ON -DPNG_STATIC=OFF -DPNG_TESTS=OFF \
-    -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix"
-build libjpeg-turbo "$(source_of libjpeg-turbo)" -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_TURBOJPEG=OFF \
-    -DWITH_SIMD=OFF
+# The picture libraries are static, linked into the program: no DLLs of
+# theirs to ship. Debian's zlib source leaves out its Windows resource file,
+# which zlib's own build of the DLL needs, so only the static library is built
+# and installed by hand.
+zlib_source=$(source_of zlib)
+start=$SECONDS
+cmake -S "$zlib_source" -B "$work/build-zlib" "${cmake_cross[@]}" >"$work/zlib.log" 2>&1 &&
+    cmake --build "$work/build-zlib" -j "$jobs" --target zlibstatic >>"$work/zlib.log" 2>&1 ||
+    { tail -40 "$work/zlib.log" >&2; echo "windows-toolchain.sh: zlib failed" >&2; exit 1; }
+mkdir -p "$prefix/lib" "$prefix/include"
+cp "$work/build-zlib/libzlibstatic.a" "$prefix/lib/libz.a"
+cp "$zlib_source/zlib.h" "$work/build-zlib/zconf.h" "$prefix/include/"
+took zlib "$start"
+build libpng "$(source_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+build libjpeg-turbo "$(source_of libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+    -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
 build googletest "$(source_of googletest)" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
 
 features=(opengl vulkan dbus network sql xml concurrent icu zstd pkg_config tabletevent direct2d
