@@ -56,17 +56,31 @@ fi
 
 echo "windows-toolchain.sh: making the Windows libraries in $prefix" >&2
 began=$SECONDS
-work=$(mktemp -d "$cache/make-mingw.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The sources and builds are kept until the prefix is made: a run after a
+# failure (or an interrupted one) goes on from where the last one stopped.
+work=$cache/make-mingw-$hash
+mkdir -p "$work"
 took() { echo "windows-toolchain.sh: $1 took $((SECONDS - $2)) s" >&2; }
+# A failed part's first errors (a parallel build's last lines are often
+# another file's warnings); its whole log is kept beside the prefix.
+failed() {   # name
+    grep -a -m 3 -B 3 -A 12 -E '^FAILED:|error:' "$work/$1.log" >&2 || tail -40 "$work/$1.log" >&2
+    cp "$work/$1.log" "$cache/mingw-failed-$1.log"
+    echo "windows-toolchain.sh: $1 failed (its log: $cache/mingw-failed-$1.log)" >&2
+    exit 1
+}
 
 private_apt "$work" amd64 deb-src
 # The package mirror serves no sources of the security suite: the release's
 # and its updates' sources are used.
 sed -i '/-security /d' "$work/sources.list"
 apt-get update -qq
-mkdir -p "$work/src"
-(cd "$work/src" && apt-get source -qq qt6-base zlib libpng1.6 libjpeg-turbo googletest >/dev/null)
+if [ ! -f "$work/src/.complete" ]; then
+    rm -rf "$work/src"
+    mkdir -p "$work/src"
+    (cd "$work/src" && apt-get source -qq qt6-base zlib libpng1.6 libjpeg-turbo googletest >/dev/null)
+    touch "$work/src/.complete"
+fi
 took "fetching the sources" "$began"
 
 # Installed in place: Qt's files name the folder they were installed to. The
@@ -82,7 +96,7 @@ build() {   # name source-folder cmake-options...
     cmake -S "$source" -B "$work/build-$name" "${cmake_cross[@]}" "$@" >"$work/$name.log" 2>&1 &&
         cmake --build "$work/build-$name" -j "$jobs" >>"$work/$name.log" 2>&1 &&
         cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 ||
-        { tail -40 "$work/$name.log" >&2; echo "windows-toolchain.sh: $name failed" >&2; exit 1; }
+        { failed "$name"; }
     took "$name" "$start"
 }
 
@@ -94,7 +108,7 @@ zlib_source=$(source_of zlib)
 start=$SECONDS
 cmake -S "$zlib_source" -B "$work/build-zlib" "${cmake_cross[@]}" >"$work/zlib.log" 2>&1 &&
     cmake --build "$work/build-zlib" -j "$jobs" --target zlibstatic >>"$work/zlib.log" 2>&1 ||
-    { tail -40 "$work/zlib.log" >&2; echo "windows-toolchain.sh: zlib failed" >&2; exit 1; }
+    { failed zlib; }
 mkdir -p "$prefix/lib" "$prefix/include"
 cp "$work/build-zlib/libzlibstatic.a" "$prefix/lib/libz.a"
 cp "$zlib_source/zlib.h" "$work/build-zlib/zconf.h" "$prefix/include/"
@@ -115,9 +129,10 @@ qt_options+=(-DFEATURE_png=ON -DINPUT_libb2=qt -DQT_BUILD_EXAMPLES=OFF -DQT_BUIL
 build qt "$(source_of qt6-base)" "${qt_options[@]}"
 
 touch "$prefix/.complete"
+rm -rf "$work"
 ln -sfn "$(basename "$prefix")" "$link"
-for old in "$cache"/mingw-*; do
-    if [ "$old" != "$prefix" ]; then rm -rf "$old"; fi
+for old in "$cache"/mingw-* "$cache"/make-mingw-*; do
+    if [ "$old" != "$prefix" ] && [ -d "$old" ]; then rm -rf "$old"; fi
 done
 echo "windows-toolchain.sh: made in $((SECONDS - began)) s; $(du -sh "$prefix" | cut -f1) in $prefix" >&2
 echo "$link"
