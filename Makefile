@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run run-check test test-cross test-arm windows-toolchain sanitize fuzz bench pictures fonts format format-check clean install package
+.PHONY: all deps build run run-check test test-cross test-arm windows-toolchain windows test-windows sanitize fuzz bench pictures fonts format format-check clean install package
 
 all: build
 
@@ -88,7 +88,26 @@ test-arm:
 # mingw-w64 from Debian's own source packages into a prefix outside the
 # checkout, made again only when its script changes (scripts/windows-toolchain.sh).
 windows-toolchain:
+	@scripts/install-deps.sh windows
 	scripts/windows-toolchain.sh $(JOBS)
+
+# The program for 64-bit Windows, against that prefix, with its chosen tests;
+# then the portable zip and the installer, both in $(WINDOWS_DIR)
+# (windows/ship.sh).
+WINDOWS_DIR ?= build-windows
+windows: windows-toolchain
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/toolchain.cmake \
+		-DKLADOMER_WINDOWS_PREFIX=$$(scripts/windows-toolchain.sh) -DCMAKE_BUILD_TYPE=Release \
+		-DKLADOMER_WERROR=ON
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	windows/ship.sh $(WINDOWS_DIR)
+
+# The Windows build's tests under Wine: the core's and the chosen window tests
+# on the offscreen platform, the real program on a virtual X server, and the
+# installer installing, starting and uninstalling (tests/windows/run.sh).
+test-windows: windows
+	@scripts/install-deps.sh windows-test
+	tests/windows/run.sh $(WINDOWS_DIR) $$(scripts/windows-toolchain.sh)
 
 # Into CMAKE_INSTALL_PREFIX (/usr/local unless PREFIX=… is given), under DESTDIR when set.
 install: build
@@ -148,4 +167,4 @@ format-check:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) build-release $(CROSS_DIR)-* \
-		$(ARM_DIR)-* $(PACKAGE_DIR)-*
+		$(ARM_DIR)-* $(PACKAGE_DIR)-* $(WINDOWS_DIR)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named make targets need, only those missing.
 #
-#   scripts/install-deps.sh run|test|package|bench|arm ...
+#   scripts/install-deps.sh run|test|package|bench|arm|windows|windows-test ...
 #
 # run      building (the tests are part of the build) and running the program;
 #          qt6-translations-l10n gives Qt's own texts in Russian; the program sets up
@@ -22,6 +22,11 @@
 #          and the host's Qt for its moc, uic and rcc; the ARM libraries
 #          themselves go into a root of their own (scripts/arm-sysroot.sh).
 #          ImageMagick's compare holds the first frame to the references.
+# windows  `make windows-toolchain` and `make windows`: the mingw-w64 cross
+#          compiler, the host's Qt for its moc, uic and rcc and for Qt's
+#          Russian texts, and NSIS for the installer.
+# windows-test  `make test-windows`: Wine, and what the window's test under
+#          it uses (a private X server, xdotool, ImageMagick, xclip).
 # bench    the start-up benchmark: its private X server and window manager, and
 #          valgrind, whose callgrind counts the instructions to the first frame.
 # `make fuzz`, `make format`/`make format-check` and `make pictures`/`make fonts`
@@ -48,7 +53,11 @@ for target in "${@:-run}"; do
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         arm) packages+=("${run[@]}" qemu-user-static g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
                       imagemagick) ;;
-        *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench, arm)" >&2; exit 2 ;;
+        windows) packages+=("${run[@]}" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis python3) ;;
+        windows-test) packages+=("${run[@]}" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis python3
+                               wine64 "${display[@]}" x11-utils xdotool imagemagick xclip) ;;
+        *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench, arm, windows," \
+               "windows-test)" >&2; exit 2 ;;
     esac
 done
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,17 +1,19 @@
-// The program's fonts, all in one place: fontconfig's configuration made in
-// memory, the bundled faces registered from the program's resources, the
-// system's fonts added for characters the bundled faces lack, and the faces
-// loaded ahead of a panel's first opening. Nothing the first frame does not
-// need is read before it.
+// The program's fonts, all in one place: the platform's font system set up
+// (on Linux, fontconfig's configuration made in memory), the bundled faces
+// registered from the program's resources, the system's fonts added for
+// characters the bundled faces lack, and the faces loaded ahead of a panel's
+// first opening. Nothing the first frame does not need is read before it. The
+// platform's side lives in system_fonts_*.cpp.
 #pragma once
 
 namespace kladomer {
 
-// Gives fontconfig a configuration made here, in memory: the rendering rules the
-// window's look needs (anti-aliasing, slight hinting, the default LCD filter,
-// synthetic bold) and no font folders. The window's faces are the bundled ones,
-// registered from the program's resources; the system's configuration files are
-// not parsed and its fonts not listed. Call before the application object exists.
+// On Linux, gives fontconfig a configuration made here, in memory: the
+// rendering rules the window's look needs (anti-aliasing, slight hinting, the
+// default LCD filter, synthetic bold) and no font folders. The window's faces
+// are the bundled ones, registered from the program's resources; the system's
+// configuration files are not parsed and its fonts not listed. On Windows there
+// is nothing to set up. Call before the application object exists.
 void useOwnFontConfiguration();
 
 // Register the bundled font faces with the application, once per process: the

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,14 +100,17 @@ void useTestScreen(QTemporaryFile& config) {
     if (!config.open()) return;
     config.write(QJsonDocument(settings).toJson());
     config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    // Named relative to the current folder: the platform's options are
+    // separated by colons, which a Windows path holds after its drive letter.
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QFile::encodeName(QFileInfo(config.fileName()).fileName()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const kladomer::test::PrivateFolders folders;
-    QTemporaryFile screenConfig;
+    QTemporaryFile screenConfig(QStringLiteral("kladomer-screen-XXXXXX.json"));
     useTestScreen(screenConfig);
     kladomer::prepareProcess();
     QApplication app(argc, argv);

@@ -1,22 +1,17 @@
 #include "tests/support/private_folders.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <stdexcept>
-#include <vector>
 
 namespace kladomer::test {
 
 PrivateFolders::PrivateFolders() {
-    const char* temp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/kladomer-test-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no private test folder");
-    root_ = name.data();
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/kladomer-test-XXXXXX"));
+    if (!folder.isValid()) throw std::runtime_error("no private test folder");
+    folder.setAutoRemove(false);
+    root_ = QFile::encodeName(folder.path()).toStdString();
     const struct {
         const char* variable;
         const char* folder;
@@ -27,15 +22,14 @@ PrivateFolders::PrivateFolders() {
                    {"XDG_STATE_HOME", "state"},
                    {"XDG_RUNTIME_DIR", "runtime"}};
     for (const auto& each : folders) {
-        const std::string path = root_ + "/" + each.folder;
-        if (mkdir(path.c_str(), 0700) != 0) throw std::runtime_error("no private test folder");
-        setenv(each.variable, path.c_str(), 1);
+        const QString path = folder.filePath(QString::fromLatin1(each.folder));
+        if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+            throw std::runtime_error("no private test folder");
+        }
+        qputenv(each.variable, QFile::encodeName(path));
     }
 }
 
-PrivateFolders::~PrivateFolders() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-}
+PrivateFolders::~PrivateFolders() { QDir(QFile::decodeName(root_.c_str())).removeRecursively(); }
 
 }  // namespace kladomer::test

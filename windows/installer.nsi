@@ -1,0 +1,60 @@
+; The Windows installer, in Russian: the program's folder under Program Files,
+; a Start-menu shortcut, an uninstaller and its entry among the installed
+; programs. windows/ship.sh passes VERSION, SOURCE (the installed folder),
+; INSTALLED_FILES (the uninstaller's list of them) and OUTFILE.
+Unicode true
+!include "MUI2.nsh"
+
+!define NAME "Кладомер"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kladomer"
+
+Name "${NAME}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${NAME}"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=1049 "ProductName" "${NAME}"
+VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы ${NAME}"
+VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+
+!define MUI_ICON "${SOURCE}/kladomer.ico"
+!define MUI_UNICON "${SOURCE}/kladomer.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\kladomer.exe"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+
+Section "${NAME}"
+    SetShellVarContext all
+    SetOutPath "$INSTDIR"
+    File /r "${SOURCE}/*"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\kladomer.exe" "" "$INSTDIR\kladomer.ico"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kladomer.ico"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${NAME}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+    SetShellVarContext all
+    Delete "$SMPROGRAMS\${NAME}.lnk"
+    !include "${INSTALLED_FILES}"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
