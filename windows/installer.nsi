@@ -3,6 +3,8 @@
 ; programs. windows/ship.sh passes VERSION, SOURCE (the installed folder),
 ; INSTALLED_FILES (the uninstaller's list of them) and OUTFILE.
 Unicode true
+; A 64-bit installer for a 64-bit program: no 32-bit layer needed to run it.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define NAME "Кладомер"
@@ -20,6 +22,7 @@ VIAddVersionKey /LANG=1049 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы ${NAME}"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "© команда «Кладомер»"
 
 !define MUI_ICON "${SOURCE}/kladomer.ico"
 !define MUI_UNICON "${SOURCE}/kladomer.ico"
