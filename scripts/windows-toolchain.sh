@@ -119,10 +119,16 @@ build libjpeg-turbo "$(source_of libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_ST
     -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
 build googletest "$(source_of googletest)" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
 
-features=(opengl vulkan dbus network sql xml concurrent icu zstd pkg_config tabletevent direct2d
-    cups gif ico jpeg system_zlib system_png system_freetype system_harfbuzz system_pcre2
-    system_doubleconversion)
-qt_options=()
+# Left out of Qt: what the program does not use. OpenGL goes with the
+# Windows-only way of loading it at run time (on by default, and the platform
+# plugin would build against it), and is said to be unwanted (INPUT_opengl)
+# so that its absence is no configure error. DirectWrite goes with Direct2D:
+# Qt builds its DirectWrite font engine only when both are on, yet the print
+# support calls into it when DirectWrite alone is. Text is drawn through GDI.
+features=(opengl opengl_dynamic dynamicgl vulkan dbus network sql xml concurrent icu zstd
+    pkg_config tabletevent direct2d directwrite cups gif ico jpeg system_zlib system_png
+    system_freetype system_harfbuzz system_pcre2 system_doubleconversion)
+qt_options=(-DINPUT_opengl=no)
 for feature in "${features[@]}"; do qt_options+=("-DFEATURE_$feature=OFF"); done
 qt_options+=(-DFEATURE_png=ON -DINPUT_libb2=qt -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DBUILD_SHARED_LIBS=ON)
