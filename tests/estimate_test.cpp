@@ -620,8 +620,9 @@ TEST_F(EstimateTest, ReplacingIsAskedForTheNameWithItsExtension) {
         const test::MessageBoxCatcher keep(QMessageBox::Cancel);
         saveLumberPdf(*this, folder.filePath(s("a")));
         ASSERT_EQ(keep.seen().size(), 1);
-        EXPECT_EQ(keep.seen()[0].text,
-                  s("Файл ") + folder.filePath(s("a.pdf")) + s(" уже существует. Заменить его?"));
+        EXPECT_EQ(keep.seen()[0].text, s("Файл ") +
+                                           QDir::toNativeSeparators(folder.filePath(s("a.pdf"))) +
+                                           s(" уже существует. Заменить его?"));
         EXPECT_EQ(keep.seen()[0].defaultButton, s("Отмена"));
     }
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -768,7 +769,8 @@ TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
         const test::MessageBoxCatcher boxes;
         open(damaged.fileName());
         ASSERT_EQ(boxes.seen().size(), 1);
-        EXPECT_EQ(boxes.seen()[0].text, s("Не удалось открыть файл ") + damaged.fileName());
+        EXPECT_EQ(boxes.seen()[0].text,
+                  s("Не удалось открыть файл ") + QDir::toNativeSeparators(damaged.fileName()));
         EXPECT_EQ(boxes.seen()[0].informativeText,
                   s("Файл поврежден или не является сметой Кладомера."));
     }

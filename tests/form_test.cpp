@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -694,13 +695,19 @@ TEST_F(FormTest, PicturesAreDecodedOnlyWhenShownAndFillTheirControlsWithTheFiles
     openCalculator(kFoundation);
     click("BitBtn12");
     click("SpeedButton1");
+    // The files' pixels come from Qt's own JPEG reader, independent of the
+    // program's decoder. The Windows build's Qt has none (the program never
+    // loads one): there the pictures are only checked for size and colour.
+    const bool independentReader = QImageReader::supportedImageFormats().contains("jpeg");
     for (const auto& expected : pictures) {
         auto* picture = find<Picture>(expected.name);
         const QImage shot = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage file =
-            QImage(QString::fromLatin1(expected.file)).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shot.size(), picture->size()) << expected.name;
-        EXPECT_EQ(shot, file) << expected.name;
+        if (independentReader) {
+            const QImage file =
+                QImage(QString::fromLatin1(expected.file)).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(shot, file) << expected.name;
+        }
         EXPECT_GT(distinctColours(shot), 16) << expected.name;
     }
 }

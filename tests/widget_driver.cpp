@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/private_folders.h"
+
 namespace kladomer::test {
 
 void failMissingWidget(const char* name, const char* className) {
@@ -64,7 +66,7 @@ void leaveCalculator(const QWidget& window, const Calculator& calculator) {
 WindowTest::NoKeptJob::NoKeptJob() {
     // Only ever the test process's own folder (support/private_folders.h).
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.contains(QStringLiteral("/kladomer-test-"))) QDir(data).removeRecursively();
+    if (isPrivateTestFolder(data)) QDir(data).removeRecursively();
 }
 
 void WindowTest::SetUp() {

@@ -32,4 +32,8 @@ PrivateFolders::PrivateFolders() {
 
 PrivateFolders::~PrivateFolders() { QDir(QFile::decodeName(root_.c_str())).removeRecursively(); }
 
+bool isPrivateTestFolder(const QString& folder) {
+    return folder.contains(QStringLiteral("/kladomer-test-"));
+}
+
 }  // namespace kladomer::test

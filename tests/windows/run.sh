@@ -68,6 +68,11 @@ for executable in "$build"/tests/*.exe; do
         estimate_test)
             run_test "$name" "-*PdfSavedThroughTheFileDialog*:\
 EstimateTest.CsvOpensInASpreadsheetWithTheRightColumns:EstimateTest.ThePreviewBreaksPagesWhereThePdfDoes" ;;
+        # Under Wine the numbered headings of the foundation panel come out
+        # wider than on Linux and overrun the panel (tests/README.md).
+        foundation_panel_test)
+            run_test "$name" "-FoundationPanelTest.EveryHeadingAndNoteSitsInsideThePanel:\
+FoundationPanelTest.RunsOfBlanksSetEveryHeadingOverItsControl" ;;
         *) run_test "$name" ;;
     esac
 done
