@@ -9,6 +9,7 @@
 #include "controls/png_decoding.h"
 #include "identity.h"
 #include "startup/fonts.h"
+#include "startup/platform_style.h"
 
 namespace kladomer {
 
@@ -46,6 +47,7 @@ void prepareApplication() {
     QApplication::setApplicationDisplayName(applicationTitle());
     QApplication::setApplicationVersion(applicationVersion());
     QGuiApplication::setDesktopFileName(applicationId());
+    choosePlatformStyle();
     // Installed before any window exists: the catalogue is only mapped into
     // memory, while a translator installed later makes every widget take the
     // language change and the whole window repaint.
