@@ -49,7 +49,7 @@ sanitize: deps
 # libFuzzer targets over numbers/ and calc/, built with clang; each runs
 # FUZZ_SECONDS seconds (`make fuzz FUZZ_SECONDS=5` for a short run).
 fuzz:
-	@scripts/install-packages.sh build-essential cmake make clang libclang-rt-14-dev
+	@scripts/install-packages.sh build-essential cmake make ccache clang libclang-rt-14-dev
 	cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
@@ -68,7 +68,7 @@ CROSS_TRIPLE_armhf = arm-linux-gnueabihf
 CROSS_TRIPLE_i386 = i686-linux-gnu
 cross_triple = $(or $(CROSS_TRIPLE_$(1)),$(1)-linux-gnu)
 test-cross:
-	@scripts/install-packages.sh build-essential cmake make googletest qemu-user-static \
+	@scripts/install-packages.sh build-essential cmake make ccache googletest qemu-user-static \
 		$(foreach arch,$(CROSS_ARCHS),g++-$(call cross_triple,$(arch)))
 	tests/cross/run.sh $(CROSS_DIR) $(JOBS) $(CROSS_ARCHS)
 

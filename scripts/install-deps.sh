@@ -3,7 +3,8 @@
 #
 #   scripts/install-deps.sh run|test|package|bench|arm|windows|windows-test ...
 #
-# run      building (the tests are part of the build) and running the program;
+# run      building (the tests are part of the build; ccache keeps compiled objects
+#          for the next build, cmake/ccache.cmake) and running the program;
 #          qt6-translations-l10n gives Qt's own texts in Russian; the program sets up
 #          fontconfig itself (libfontconfig-dev) and decodes its pictures with
 #          libjpeg-turbo (libjpeg62-turbo-dev: row skipping and cropping) and
@@ -34,7 +35,7 @@
 set -euo pipefail
 
 run=(
-    build-essential cmake make pkg-config
+    build-essential cmake make pkg-config ccache
     qt6-base-dev qt6-base-private-dev libgl-dev
     libgtest-dev
     qt6-translations-l10n fonts-dejavu-core
