@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
 
     const Job hundred = jobOf(100);
-    const kladomer::JobAutosave autosave(folder + s("/job.kladomer"));
+    kladomer::JobAutosave autosave(folder + s("/job.kladomer"));
     bool failed = false;
     const Figures save = milliseconds(50, [&] { failed = failed || autosave.save(hundred); });
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "estimate/bounded_file.h"
 #include "estimate/money.h"
 
 namespace kladomer {
@@ -261,6 +262,12 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
     }
     if (!reader.ok) return notAJob();
     return job;
+}
+
+std::variant<Job, JobReadError> readJobFromFile(const QString& fileName) {
+    auto read = readBoundedFile(fileName, kJobFileSizeLimit);
+    if (auto* refusal = std::get_if<FileRefusal>(&read)) return JobReadError{refusal->reason};
+    return jobFromJson(std::get<QByteArray>(read));
 }
 
 }  // namespace kladomer

@@ -30,4 +30,13 @@ struct JobReadError {
 // kind. Nothing of a file that fails is taken.
 std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes);
 
+// The largest job file read. A job of 1,000 items, far more than a house
+// needs, takes about 1.2 MB; this lets in some 6,500.
+inline constexpr qint64 kJobFileSizeLimit = 8 * 1024 * 1024;
+
+// The job a file holds, or why it cannot be read: besides jobFromJson's
+// reasons, anything but a regular file of at most kJobFileSizeLimit bytes is
+// refused before it is read.
+std::variant<Job, JobReadError> readJobFromFile(const QString& fileName);
+
 }  // namespace kladomer

@@ -95,16 +95,11 @@ bool saveThroughDialog(QWidget& parent, const SavedFileKind& kind, const QString
 }
 
 std::optional<Job> readJobFile(QWidget& parent, const QString& fileName) {
-    QFile file(fileName);
-    QString reason = QStringLiteral("Файл не найден или его нельзя прочитать.");
-    if (file.open(QIODevice::ReadOnly)) {
-        auto read = jobFromJson(file.readAll());
-        if (auto* job = std::get_if<Job>(&read)) return std::move(*job);
-        reason = std::get<JobReadError>(read).reason;
-    }
+    auto read = readJobFromFile(fileName);
+    if (auto* job = std::get_if<Job>(&read)) return std::move(*job);
     showMessageBox(QMessageBox::Warning, &parent,
                    QStringLiteral("Не удалось открыть файл ") + QDir::toNativeSeparators(fileName),
-                   reason);
+                   std::get<JobReadError>(read).reason);
     return std::nullopt;
 }
 

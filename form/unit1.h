@@ -46,6 +46,9 @@ public:
     // A job file given to the program (a double-click on it): opened in place
     // of the kept job, and the list shown.
     void openJobFile(const QString& fileName);
+    // A later start of the program handed its file over: the window comes
+    // forward and opens it, asking first as Ctrl+O does (empty: nothing to open).
+    void openHandedOverFile(const QString& fileName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

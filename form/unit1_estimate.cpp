@@ -10,6 +10,13 @@ namespace kladomer {
 
 void TForm1::openJobFile(const QString& fileName) { estimateActions_->openJobFile(fileName); }
 
+void TForm1::openHandedOverFile(const QString& fileName) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    if (!fileName.isEmpty()) openJobFile(fileName);
+}
+
 void TForm1::createEstimateActions() {
     estimateActions_ = new EstimateActions(
         {*this, [this] { showEstimateList(); }, [this] { closeEstimateList(); }});

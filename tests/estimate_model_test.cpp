@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <variant>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "estimate/estimate_job.h"
 #include "estimate/estimate_pages.h"
@@ -136,6 +139,53 @@ INSTANTIATE_TEST_SUITE_P(
                         "inputs": [], "results": [], "lines": []}]})",
                    kDamaged}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Files that are not worth reading are refused before their bytes are taken:
+// a device that never ends, a pipe whose open would wait, a folder, a file
+// over the limit (sparse, so the test writes nothing). A file at the limit is
+// read and judged by its contents.
+TEST(JobFileTest, OnlyARegularFileWithinTheLimitIsRead) {
+    QTemporaryDir folder;
+    const QString big = folder.filePath(s("big.kladomer"));
+    const QString atLimit = folder.filePath(s("at-limit.kladomer"));
+    for (const auto& [name, size] :
+         {std::pair{big, kJobFileSizeLimit + 1}, std::pair{atLimit, kJobFileSizeLimit}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+    const QString pipe = folder.filePath(s("pipe.kladomer"));
+#ifdef Q_OS_UNIX
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+#endif
+    struct Row {
+        const char* name;
+        QString file;
+        const char* reasonStart;
+    };
+    const Row rows[] = {
+        {"device", s("/dev/zero"), "Это не файл сметы"},
+        {"pipe", pipe, "Это не файл сметы"},
+        {"folder", folder.path(), "Это не файл сметы"},
+        {"over the limit", big, "Файл больше 8 МБ"},
+        {"missing", folder.filePath(s("none.kladomer")), "Файл не найден"},
+        {"at the limit", atLimit, kDamaged},
+    };
+    for (const Row& row : rows) {
+#ifndef Q_OS_UNIX
+        if (row.file == pipe || row.file.startsWith(s("/dev/"))) continue;
+#endif
+        const auto read = readJobFromFile(row.file);
+        ASSERT_TRUE(std::holds_alternative<JobReadError>(read)) << row.name;
+        EXPECT_TRUE(std::get<JobReadError>(read).reason.startsWith(s(row.reasonStart)))
+            << row.name << ": " << std::get<JobReadError>(read).reason.toStdString();
+    }
+    const QString good = folder.filePath(s("good.kladomer"));
+    ASSERT_FALSE(writeWholeFile(good, jobToJson(threeItems())).has_value());
+    const auto read = readJobFromFile(good);
+    ASSERT_TRUE(std::holds_alternative<Job>(read));
+    EXPECT_EQ(std::get<Job>(read), threeItems());
+}
 
 // ---- CSV, read back by Python's csv module -----------------------------------------
 
@@ -346,6 +396,22 @@ TEST(SafeFileTest, AFullDiskKeepsTheOldFileAndLeavesNoPart) {
 
 // ---- the job kept between runs --------------------------------------------------------
 
+// A kept job over the size limit is set aside like a damaged one, unread.
+TEST(JobAutosaveTest, AKeptJobOverTheLimitIsSetAsideUnread) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.kladomer"));
+    {
+        QFile big(file);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kJobFileSizeLimit + 1));
+    }
+    const JobAutosave::Restored restored = JobAutosave(file).restore();
+    EXPECT_TRUE(restored.job.items.isEmpty());
+    EXPECT_TRUE(restored.reason.startsWith(s("Файл больше"))) << restored.reason.toStdString();
+    ASSERT_FALSE(restored.setAside.isEmpty());
+    EXPECT_EQ(QFileInfo(restored.setAside).size(), kJobFileSizeLimit + 1);
+}
+
 TEST(JobAutosaveTest, ADamagedFileIsSetAsideAndKept) {
     QTemporaryDir folder;
     const QString file = folder.filePath(s("job.kladomer"));
@@ -367,13 +433,39 @@ TEST(JobAutosaveTest, ADamagedFileIsSetAsideAndKept) {
     EXPECT_EQ(JobAutosave(file).restore().job, threeItems());
 }
 
+// Two windows in one data folder: the first to keep the job holds it, and the
+// other is told instead of writing behind its back; once the first is gone,
+// the next may.
+TEST(JobAutosaveTest, OnlyOneWindowKeepsTheJob) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.kladomer"));
+    Job other = threeItems();
+    other.prices.insert(s("Кирпич, шт"), 1500);
+    {
+        JobAutosave first(file);
+        first.restore();
+        JobAutosave second(file);
+        EXPECT_TRUE(second.restore().job.items.isEmpty());
+        ASSERT_FALSE(first.save(threeItems()).has_value());
+        const std::optional<QString> refused = second.save(other);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_TRUE(refused->startsWith(s("Кладомер открыт еще в одном окне")))
+            << refused->toStdString();
+        EXPECT_EQ(JobAutosave(file).restore().job, threeItems());
+    }
+    JobAutosave next(file);
+    EXPECT_EQ(next.restore().job, threeItems());
+    EXPECT_FALSE(next.save(other).has_value());
+    EXPECT_EQ(JobAutosave(file).restore().job, other);
+}
+
 // Run as a child by the test below: saves two jobs in turn until killed.
 TEST(JobAutosaveChild, SavesUntilKilled) {
     const QString file = qEnvironmentVariable("KLADOMER_AUTOSAVE_CHILD");
     if (file.isEmpty()) GTEST_SKIP() << "only as the child of KillInTheMiddle";
     Job big = threeItems();
     for (int i = 0; i < 300; ++i) big.items << brickwork();
-    const JobAutosave autosave(file);
+    JobAutosave autosave(file);
     for (long round = 0;; ++round) ASSERT_FALSE(autosave.save(round % 2 ? big : threeItems()));
 }
 

@@ -1,0 +1,40 @@
+// One program, one job: a second start (a job file double-clicked while the
+// window is open, or the menu entry again) hands its file to the running
+// window and exits. The window listens on a local socket that only its own
+// user can reach, named after the user's data folder, where the kept job is.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QLocalServer;
+
+namespace kladomer {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when a running window took the file (none: it was asked to come
+    // forward), and this start should end. Otherwise this process answers the
+    // later starts from now on, by `received`; a running window that does not
+    // answer leaves this start a window of its own.
+    bool handOverOrListen(const std::optional<QString>& jobFile,
+                          std::function<void(const QString& jobFile)> received);
+
+    // The socket's name for the data folder.
+    static QString serverName(const QString& dataFolder);
+
+private:
+    bool handOver(const QString& absoluteFile);
+    void answer();
+
+    QLocalServer* server_ = nullptr;
+    std::function<void(const QString&)> received_;
+};
+
+}  // namespace kladomer
