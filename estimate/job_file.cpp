@@ -21,7 +21,18 @@ class JsonWriter {
 public:
     void string(const QString& text) {
         out_ += u'"';
-        for (const QChar c : text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            // A surrogate without its pair has no UTF-8 form: escaped, it reads
+            // back as it was.
+            const bool paired = c.isHighSurrogate()
+                                    ? i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                                : c.isLowSurrogate() ? i > 0 && text[i - 1].isHighSurrogate()
+                                                     : true;
+            if (!paired) {
+                out_ += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                continue;
+            }
             switch (c.unicode()) {
                 case u'"':
                     out_ += QStringLiteral("\\\"");

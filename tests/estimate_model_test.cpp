@@ -77,6 +77,8 @@ TEST(JobFileTest, ReadsBackWordForWord) {
     // Whatever a user may type into a title or the job's name.
     job.items[2].title = s("Сарай \\ \"Б\"\n\t") + QChar(1) + s(" 😀 /");
     job.name = s("{\"items\": []}");
+    // Half of a surrogate pair, as a damaged file may hold, alone and out of order.
+    job.address = s("дом ") + QChar(0xD83D) + s(" 5") + QChar(0xDE00) + QChar(0xD83D);
     const auto read = jobFromJson(jobToJson(job));
     ASSERT_TRUE(std::holds_alternative<Job>(read))
         << std::get<JobReadError>(read).reason.toStdString();
