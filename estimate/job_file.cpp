@@ -248,11 +248,12 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != kFormat) return notAJob();
     const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() != static_cast<int>(version.toDouble()) ||
-        version.toInt() < 1) {
+    // Compared as a double: a huge number does not fit an int.
+    const double versionNumber = version.toDouble();
+    if (!version.isDouble() || versionNumber != std::floor(versionNumber) || versionNumber < 1) {
         return notAJob();
     }
-    if (version.toInt() > kJobFormatVersion) {
+    if (versionNumber > kJobFormatVersion) {
         return JobReadError{
             QStringLiteral("Смета сохранена более новой версией программы. Обновите Кладомер, "
                            "чтобы открыть ее.")};
