@@ -147,6 +147,7 @@ endif
 bench: build
 	$(BUILD_DIR)/bench/kladomer_bench
 	$(BUILD_DIR)/bench/job_bench
+	$(BUILD_DIR)/bench/big_job_bench
 
 pictures:
 	assets/tools/make_pictures.sh

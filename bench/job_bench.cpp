@@ -13,56 +13,16 @@
 #include <variant>
 #include <vector>
 
+#include "bench/sample_job.h"
 #include "estimate/job_autosave.h"
 #include "estimate/job_file.h"
 
 namespace {
 
-using kladomer::Estimate;
-using kladomer::EstimateFigure;
 using kladomer::Job;
+using kladomer::bench::jobOf;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-
-// A job of `count` items as the calculators make them, the largest (the
-// foundation's) among them.
-Job jobOf(int count) {
-    const Estimate foundation{
-        s("Фундамент"),
-        s("Фундамент"),
-        {{s("Тип грунта"), s("Пески мелкие влажные ср. плотности")},
-         {s("Кол-во этажей"), s("два")},
-         {s("Материал стены"), s("Кирпич силикатный")},
-         {s("Толщина стены"), s("64"), s("см")},
-         {s("Высота стены"), s("600"), s("см")},
-         {s("Стена"), s("внутренняя")},
-         {s("Высота подвала"), s("200"), s("см")},
-         {s("Район строительства"), s("IV")},
-         {s("Перекрытия"), s("Ж/б плиты + цем. стяжка + линолеум; Ж/б плиты + цем. стяжка + "
-                             "линолеум; Ж/б плиты + цем. стяжка + линолеум")},
-         {s("Длина пролета I"), s("600"), s("см")},
-         {s("Длина пролета II"), s("450"), s("см")},
-         {s("Тип кровли"), s("Деревянные стропила + обрешетка + керамочерепица")}},
-        {{s("Ширина фундамента"), s("184"), s("см")}, {s("Высота фундамента"), s("230"), s("см")}},
-        {},
-        QDate(2026, 12, 17)};
-    const Estimate bricks{s("Кирпичная кладка"),
-                          s("Стена гаража"),
-                          {{s("Толщина стены"), s("1 кирпич")},
-                           {s("Длина стены"), s("1000"), s("см")},
-                           {s("Высота стены"), s("300"), s("см")},
-                           {s("Проемы"), s("150см X 120см; +90см X 210см")},
-                           {s("Размер кирпича"), s("одинарный")},
-                           {s("Облицовка"), s("с облицовкой")}},
-                          {{s("Кирпич"), s("1066"), s("шт"), {s("1 клетка 66 шт")}},
-                           {s("Облицовочный кирпич"), s("1598"), s("шт"), {s("1 клетка 598 шт")}},
-                           {s("Раствор"), s("1665"), s("л")}},
-                          {},
-                          QDate(2026, 12, 17)};
-    Job job{s("Дом на Садовой"), s("ул. Садовая, 5"), {}};
-    for (int i = 0; i < count; ++i) job.items << (i % 2 ? bricks : foundation);
-    return job;
-}
 
 struct Figures {
     double median;
@@ -106,9 +66,7 @@ int main(int argc, char** argv) {
     if (!big.open(QIODevice::WriteOnly) || big.write(kladomer::jobToJson(thousand)) < 0) return 2;
     big.close();
     const Figures open = milliseconds(20, [&] {
-        QFile file(bigFile);
-        failed = failed || !file.open(QIODevice::ReadOnly);
-        const auto read = kladomer::jobFromJson(file.readAll());
+        const auto read = kladomer::readJobFromFile(bigFile);
         failed = failed || !std::holds_alternative<Job>(read) ||
                  std::get<Job>(read).items.size() != 1000;
     });

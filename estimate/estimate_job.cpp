@@ -13,6 +13,8 @@ constexpr qsizetype kUndoSteps = 100;
 
 void EstimateJob::add(const Estimate& estimate) {
     job_.items.append(estimate);
+    emit itemAdded(job_.items.size() - 1);
+    emit purchasesChanged();
     emit changed();
 }
 
@@ -25,6 +27,8 @@ void EstimateJob::remove(qsizetype index) {
     if (index < 0 || index >= job_.items.size()) return;
     remember({{job_.items[index]}, index});
     job_.items.removeAt(index);
+    emit itemRemoved(index);
+    emit purchasesChanged();
     emit changed();
 }
 
@@ -32,6 +36,8 @@ void EstimateJob::clear() {
     if (job_.items.isEmpty()) return;
     remember({job_.items, 0});
     job_.items.clear();
+    emit itemsReset();
+    emit purchasesChanged();
     emit changed();
 }
 
@@ -39,12 +45,14 @@ void EstimateJob::setName(const QString& name) {
     const QString kept = name.trimmed().isEmpty() ? kDefaultJobName : name;
     if (kept == job_.name) return;
     job_.name = kept;
+    emit detailsChanged();
     emit changed();
 }
 
 void EstimateJob::setAddress(const QString& address) {
     if (address == job_.address) return;
     job_.address = address;
+    emit detailsChanged();
     emit changed();
 }
 
@@ -54,6 +62,7 @@ void EstimateJob::setTitle(qsizetype index, const QString& title) {
     const QString kept = title.trimmed().isEmpty() ? item.calculator : title;
     if (kept == item.title) return;
     item.title = kept;
+    emit itemsChanged(index, index);
     emit changed();
 }
 
@@ -61,18 +70,25 @@ void EstimateJob::setWaste(qsizetype index, int percent) {
     if (index < 0 || index >= job_.items.size() || percent < 0 || percent > 100) return;
     if (job_.items[index].waste == percent) return;
     job_.items[index].waste = percent;
+    emit itemsChanged(index, index);
+    emit purchasesChanged();
     emit changed();
 }
 
 void EstimateJob::setStripLength(qsizetype index, const QString& metres) {
     if (index < 0 || index >= job_.items.size() || job_.items[index].stripLength == metres) return;
     job_.items[index].stripLength = metres;
+    emit itemsChanged(index, index);
+    emit purchasesChanged();
     emit changed();
 }
 
 void EstimateJob::setBagKg(int kilograms) {
     if (kilograms == job_.bagKg || (kilograms != 25 && kilograms != 40 && kilograms != 50)) return;
     job_.bagKg = kilograms;
+    // Every item's bags are counted anew.
+    if (!job_.items.isEmpty()) emit itemsChanged(0, job_.items.size() - 1);
+    emit purchasesChanged();
     emit changed();
 }
 
@@ -86,12 +102,17 @@ void EstimateJob::setPrice(const QString& key, std::optional<std::int64_t> kopec
     } else {
         job_.prices.remove(key);
     }
+    emit pricesChanged();
     emit changed();
 }
 
 void EstimateJob::replace(const Job& job) {
     job_ = job;
     undo_.clear();
+    emit itemsReset();
+    emit detailsChanged();
+    emit purchasesChanged();
+    emit pricesChanged();
     emit changed();
 }
 
@@ -101,6 +122,8 @@ qsizetype EstimateJob::undo() {
     // Items added since stay; what comes back goes where it stood.
     const qsizetype at = std::min(taken.at, job_.items.size());
     for (qsizetype i = 0; i < taken.items.size(); ++i) job_.items.insert(at + i, taken.items[i]);
+    emit itemsReset();
+    emit purchasesChanged();
     emit changed();
     return at;
 }

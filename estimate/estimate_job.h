@@ -58,7 +58,19 @@ public:
     qsizetype undo();
 
 signals:
+    // Any change at all; the signals below say which part changed first.
     void changed();
+    // The items: one added at the end, one removed, some changed in place
+    // (a title, a waste allowance, a strip length), or all of them anew.
+    void itemAdded(qsizetype index);
+    void itemRemoved(qsizetype index);
+    void itemsChanged(qsizetype first, qsizetype last);
+    void itemsReset();
+    // What is bought changed: items, waste, strip length or the bag size.
+    void purchasesChanged();
+    void pricesChanged();
+    // The job's name or address line.
+    void detailsChanged();
 
 private:
     // What a removal or a clearing took, and where it stood.

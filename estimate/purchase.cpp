@@ -1,5 +1,6 @@
 #include "estimate/purchase.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <cstdint>
 
@@ -179,31 +180,43 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg) {
     return lines;
 }
 
-ShoppingList shoppingList(const Job& job) {
-    ShoppingList list;
+MaterialTotals materialTotals(const Job& job) {
+    MaterialTotals totals;
+    // Where each material stands in the list: a big job has thousands of
+    // items and a handful of materials.
+    QHash<QString, qsizetype> position;
     for (const Estimate& item : job.items) {
         for (const PurchaseLine& line : purchaseLines(item, job.bagKg)) {
-            auto same = std::find_if(
-                list.lines.begin(), list.lines.end(),
-                [&](const ShoppingLine& s) { return s.line.priceKey() == line.priceKey(); });
-            if (same == list.lines.end()) {
-                list.lines.append({line, std::nullopt, std::nullopt});
+            const QString key = line.priceKey();
+            const auto same = position.constFind(key);
+            if (same == position.constEnd()) {
+                position.insert(key, totals.lines.size());
+                totals.lines.append(line);
                 continue;
             }
             // Equal materials share their decimals (one rule makes them).
+            Decimal& quantity = totals.lines[*same].quantity;
             std::int64_t sum = 0;
-            if (__builtin_add_overflow(same->line.quantity.units, line.quantity.units, &sum)) {
-                list.overflow = true;
+            if (__builtin_add_overflow(quantity.units, line.quantity.units, &sum)) {
+                totals.overflow = true;
                 continue;
             }
-            same->line.quantity.units = sum;
+            quantity.units = sum;
         }
     }
-    for (ShoppingLine& line : list.lines) {
-        const auto price = job.prices.constFind(line.line.priceKey());
-        if (price == job.prices.constEnd()) continue;
+    return totals;
+}
+
+ShoppingList pricedList(const MaterialTotals& totals,
+                        const QMap<QString, std::int64_t>& pricesByKey) {
+    ShoppingList list;
+    list.overflow = totals.overflow;
+    for (const PurchaseLine& material : totals.lines) {
+        ShoppingLine& line = list.lines.emplace_back(ShoppingLine{material, {}, {}});
+        const auto price = pricesByKey.constFind(material.priceKey());
+        if (price == pricesByKey.constEnd()) continue;
         line.priceKopecks = *price;
-        line.costKopecks = costKopecks(line.line.quantity, *price);
+        line.costKopecks = costKopecks(material.quantity, *price);
         const std::optional<std::int64_t> total =
             line.costKopecks ? addMoney(list.totalKopecks, *line.costKopecks) : std::nullopt;
         if (!total) {
@@ -214,6 +227,8 @@ ShoppingList shoppingList(const Job& job) {
     }
     return list;
 }
+
+ShoppingList shoppingList(const Job& job) { return pricedList(materialTotals(job), job.prices); }
 
 std::optional<std::int64_t> itemSubtotal(const Job& job, const Estimate& item) {
     std::optional<std::int64_t> subtotal;

@@ -58,6 +58,19 @@ struct ShoppingList {
     bool overflow = false;
 };
 
+// The job's materials, each item's quantities added up, in the order they
+// first appear, without prices: what a price typed leaves as it is.
+struct MaterialTotals {
+    QList<PurchaseLine> lines;
+    // A quantity left out because it was too large to add.
+    bool overflow = false;
+};
+MaterialTotals materialTotals(const Job& job);
+
+// The materials at the prices given.
+ShoppingList pricedList(const MaterialTotals& totals,
+                        const QMap<QString, std::int64_t>& pricesByKey);
+
 // The job's shopping list, in the order materials first appear, with the
 // job's prices.
 ShoppingList shoppingList(const Job& job);

@@ -133,8 +133,9 @@ EstimateActions::EstimateActions(Window window)
     connect(removeItem_, &QAction::triggered, this,
             [this] { dispatch([this] { removeEstimateItem(); }); });
     connect(job_, &EstimateJob::changed, this, &EstimateActions::updateEnabled);
-    connect(job_, &EstimateJob::changed, this, &EstimateActions::offerRememberedPrices);
+    connect(job_, &EstimateJob::purchasesChanged, this, &EstimateActions::offerRememberedPrices);
     connect(job_, &EstimateJob::changed, this, &EstimateActions::keepJob);
+    connect(&keeper_, &JobKeeper::failed, this, &EstimateActions::tellAutosaveFailed);
 }
 
 EstimateActions::~EstimateActions() = default;
@@ -225,25 +226,28 @@ void EstimateActions::restoreJob() {
 
 // A material the job has no price for takes the one the user gave last time.
 void EstimateActions::offerRememberedPrices() {
-    for (const ShoppingLine& line : shoppingList(job_->job()).lines) {
-        if (line.priceKopecks) continue;
-        const QString key = line.line.priceKey();
+    for (const PurchaseLine& line : materialTotals(job_->job()).lines) {
+        const QString key = line.priceKey();
+        if (job_->job().prices.contains(key)) continue;
         if (const std::optional<std::int64_t> price = rememberedPrice(key)) {
             job_->setPrice(key, *price);
         }
     }
 }
 
-// Every change is written at once, whole; a failure is told once a run.
+// Every change is written whole, off the window's thread.
 void EstimateActions::keepJob() {
-    if (!restored_) return;
-    const std::optional<QString> failure = autosave_.save(job_->job());
-    if (!failure || autosaveFailureTold_) return;
+    if (restored_) keeper_.keep(job_->job());
+}
+
+// A failure is told once a run.
+void EstimateActions::tellAutosaveFailed(const QString& reason) {
+    if (autosaveFailureTold_) return;
     autosaveFailureTold_ = true;
     showMessageBox(
         QMessageBox::Warning, &window_.widget,
         QStringLiteral("Смету не удалось сохранить для следующего запуска."),
-        *failure + QStringLiteral(" Сохраните ее в файл командой «Сохранить смету как…»."));
+        reason + QStringLiteral(" Сохраните ее в файл командой «Сохранить смету как…»."));
 }
 
 bool EstimateActions::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "estimate/job_autosave.h"
+#include "estimate/job_keeper.h"
 
 class QAction;
 class QToolButton;
@@ -77,6 +78,7 @@ private:
     void undoEstimateList();
     void takeJob(const Job& job);
     void keepJob();
+    void tellAutosaveFailed(const QString& reason);
     void offerRememberedPrices();
     void updateEnabled();
     void followCorner();
@@ -86,6 +88,9 @@ private:
     Window window_;
     EstimateJob* job_;
     JobAutosave autosave_;
+    // Writes the kept job off the window's thread; declared after the
+    // autosave, so it is gone, and has written, before the autosave is.
+    JobKeeper keeper_{autosave_};
     bool restored_ = false;
     bool autosaveFailureTold_ = false;
     QList<QAction*> panelActions_;

@@ -1,12 +1,12 @@
 #include "form/estimate_list_screen.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 #include "estimate/estimate_job.h"
-#include "estimate/estimate_text.h"
+#include "form/estimate_items_model.h"
 #include "form/estimate_purchase_view.h"
 #include "form/estimate_tool_strip.h"
 #include "form/look.h"
@@ -16,19 +16,31 @@ namespace kladomer {
 
 namespace {
 
-// One item: its number and title, then the estimate's lines; the date and
-// the note belong to the whole list.
-QString itemText(qsizetype index, const Estimate& estimate, int bagKg) {
-    QStringList lines{QString::number(index + 1) + QStringLiteral(". ") + estimate.title};
-    lines << estimateBodyLines(estimate) << purchaseBodyLines(estimate, bagKg);
-    return lines.join(QLatin1Char('\n'));
-}
-
-// Edits an item's title only, in a one-line field over the item; the job
-// takes the new title and the list shows it.
-class TitleEditor : public QStyledItemDelegate {
+// Draws the items as Qt's own delegate does, remembering each item's size:
+// laying out an item's lines is the costly part of a long list, and the view
+// asks again on every resize. Edits an item's title only, in a one-line field
+// over the item.
+class ItemDelegate : public QStyledItemDelegate {
 public:
-    TitleEditor(EstimateJob& job, QObject* parent) : QStyledItemDelegate(parent), job_(job) {}
+    explicit ItemDelegate(QAbstractItemView& view) : QStyledItemDelegate(&view) {
+        QAbstractItemModel& model = *view.model();
+        const auto forget = [this] { sizes_.clear(); };
+        connect(&model, &QAbstractItemModel::modelReset, this, forget);
+        connect(&model, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& first, const QModelIndex& last) {
+                    for (int row = first.row(); row <= last.row(); ++row) sizes_.remove(row);
+                });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto known = sizes_.constFind(index.row());
+        if (known != sizes_.constEnd()) return *known;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        sizes_.insert(index.row(), size);
+        return size;
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
@@ -39,18 +51,12 @@ public:
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         auto* field = static_cast<QLineEdit*>(editor);
-        field->setText(job_.items().value(index.row()).title);
+        field->setText(index.data(Qt::EditRole).toString());
         field->selectAll();
     }
-    // The job takes the title once the editor has closed: its change rebuilds
-    // the list, which must not happen under the open editor.
-    void setModelData(QWidget* editor, QAbstractItemModel*,
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
-        QTimer::singleShot(
-            0, &job_,
-            [job = &job_, row = index.row(), title = static_cast<QLineEdit*>(editor)->text()] {
-                job->setTitle(row, title);
-            });
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex&) const override {
@@ -60,7 +66,7 @@ public:
     }
 
 private:
-    EstimateJob& job_;
+    mutable QHash<int, QSize> sizes_;
 };
 
 }  // namespace
@@ -71,9 +77,13 @@ EstimateListScreen::EstimateListScreen(EstimateJob& job, const QList<QAction*>& 
     ui->setupUi(this);
     applyLook(this);
     remove.setShortcutContext(Qt::WidgetShortcut);
-    QListWidget& items = *ui->estimateListItems;
+    QListView& items = *ui->estimateListItems;
+    items.setModel(new EstimateItemsModel(job_, this));
     items.addAction(&remove);
-    items.setItemDelegate(new TitleEditor(job_, &items));
+    items.setItemDelegate(new ItemDelegate(items));
+    // A long list is laid out a part at a time, the window answering between.
+    items.setLayoutMode(QListView::Batched);
+    items.setBatchSize(50);
     items.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     addToolStrip(*this, actions);
     connect(ui->estimateJobName, &QLineEdit::textEdited, &job_, &EstimateJob::setName);
@@ -86,10 +96,24 @@ EstimateListScreen::EstimateListScreen(EstimateJob& job, const QList<QAction*>& 
                                            .total = ui->estimateTotal,
                                            .message = ui->estimatePriceMessage},
                                           this);
-    connect(&items, &QListWidget::currentRowChanged, purchases_,
-            &EstimatePurchaseView::setCurrentItem);
-    connect(&job_, &EstimateJob::changed, this, &EstimateListScreen::refresh);
-    refresh();
+    connect(items.selectionModel(), &QItemSelectionModel::currentRowChanged, purchases_,
+            [this](const QModelIndex& current) { purchases_->setCurrentItem(current.row()); });
+    connect(&job_, &EstimateJob::detailsChanged, this, &EstimateListScreen::showDetails);
+    // An item added goes on the screen chosen; a removal or a new list
+    // chooses where the user was, or the last item.
+    connect(&job_, &EstimateJob::itemAdded, this,
+            [this](qsizetype index) { selectItem(static_cast<int>(index)); });
+    QAbstractItemModel& model = *items.model();
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { rowBeforeReset_ = currentItem(); });
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] {
+        selectItem(rowBeforeReset_);
+        showCount();
+    });
+    connect(&job_, &EstimateJob::itemAdded, this, &EstimateListScreen::showCount);
+    connect(&job_, &EstimateJob::itemRemoved, this, &EstimateListScreen::showCount);
+    showDetails();
+    showCount();
     selectItem(static_cast<int>(job_.items().size()) - 1);
 }
 
@@ -101,39 +125,28 @@ void EstimateListScreen::showEvent(QShowEvent* event) {
     ui->estimateListItems->setFocus();
 }
 
-int EstimateListScreen::currentItem() const { return ui->estimateListItems->currentRow(); }
+int EstimateListScreen::currentItem() const { return ui->estimateListItems->currentIndex().row(); }
 
 void EstimateListScreen::selectItem(int index) {
-    QListWidget& items = *ui->estimateListItems;
-    if (items.count() == 0) return;
-    items.setCurrentRow(std::clamp(index, 0, items.count() - 1));
+    QListView& items = *ui->estimateListItems;
+    const int count = items.model()->rowCount();
+    if (count == 0) {
+        purchases_->setCurrentItem(-1);
+        return;
+    }
+    items.setCurrentIndex(items.model()->index(std::clamp(index, 0, count - 1), 0));
 }
 
 BitBtn& EstimateListScreen::closeButton() const { return *ui->estimateListClose; }
 
-void EstimateListScreen::refresh() {
+void EstimateListScreen::showDetails() {
     const Job& job = job_.job();
     // A field being typed in keeps its text and cursor.
     if (!ui->estimateJobName->hasFocus()) ui->estimateJobName->setText(job.name);
     if (ui->estimateJobAddress->text() != job.address) ui->estimateJobAddress->setText(job.address);
     ui->estimateListTitle->setText(job.name);
-    QListWidget& items = *ui->estimateListItems;
-    const int current = items.currentRow();
-    const int before = items.count();
-    items.clear();
-    for (qsizetype i = 0; i < job.items.size(); ++i) {
-        auto* item = new QListWidgetItem(itemText(i, job.items[i], job.bagKg), &items);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-    }
-    // An item added goes on the screen chosen; otherwise the choice stays.
-    if (items.count() > before && before >= 0 && items.count() == before + 1) {
-        selectItem(items.count() - 1);
-    } else {
-        selectItem(current);
-    }
-    ui->estimateListEmpty->setVisible(job.items.isEmpty());
-    purchases_->refresh();
-    purchases_->setCurrentItem(items.currentRow());
 }
+
+void EstimateListScreen::showCount() { ui->estimateListEmpty->setVisible(job_.items().isEmpty()); }
 
 }  // namespace kladomer

@@ -40,11 +40,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void refresh();
+    // The job's name and address line.
+    void showDetails();
+    // The note of an empty list.
+    void showCount();
 
     EstimateJob& job_;
     std::unique_ptr<Ui::EstimateListScreen> ui;
     EstimatePurchaseView* purchases_ = nullptr;
+    // The item chosen when the whole list was made anew.
+    int rowBeforeReset_ = -1;
 };
 
 }  // namespace kladomer

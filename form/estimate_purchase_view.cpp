@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimer>
+#include <algorithm>
 
 #include "estimate/estimate_job.h"
 #include "estimate/price_memory.h"
@@ -58,6 +58,11 @@ EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, 
             &EstimatePurchaseView::stripLengthEdited);
     connect(c_.bagSize, &QComboBox::activated, this,
             [this](int index) { job_.setBagKg(kBagSizes[index]); });
+    connect(&job_, &EstimateJob::purchasesChanged, this, &EstimatePurchaseView::refresh);
+    connect(&job_, &EstimateJob::pricesChanged, this, &EstimatePurchaseView::reprice);
+    connect(&job_, &EstimateJob::itemsChanged, this, [this](qsizetype first, qsizetype last) {
+        if (current_ >= first && current_ <= last) showItem();
+    });
     refresh();
 }
 
@@ -84,35 +89,52 @@ void EstimatePurchaseView::refresh() {
     for (int i = 0; i < static_cast<int>(std::size(kBagSizes)); ++i) {
         if (kBagSizes[i] == job.bagKg) c_.bagSize->setCurrentIndex(i);
     }
-    const ShoppingList list = shoppingList(job);
+    filling_ = false;
+    totals_ = materialTotals(job);
+    reprice();
+    showItem();
+}
+
+// While the materials stay the same, only the cells' texts change: the rows
+// stay, and the cell being edited is never taken from under its editor.
+void EstimatePurchaseView::reprice() {
+    const ShoppingList list = pricedList(totals_, job_.job().prices);
     QTableWidget& table = *c_.purchases;
-    {
-        const QSignalBlocker quiet(table);
+    const QSignalBlocker quiet(table);
+    const bool sameRows = table.rowCount() == list.lines.size() &&
+                          std::equal(list.lines.begin(), list.lines.end(), keys_.begin(),
+                                     keys_.end(), [](const ShoppingLine& line, const QString& key) {
+                                         return line.line.priceKey() == key;
+                                     });
+    if (!sameRows) {
         table.setRowCount(static_cast<int>(list.lines.size()));
-        for (int row = 0; row < table.rowCount(); ++row) {
-            const ShoppingLine& line = list.lines[row];
-            table.setItem(row, Material, cell(line.line.material, false));
-            table.item(row, Material)->setData(Qt::UserRole, line.line.priceKey());
-            table.setItem(row, Quantity, cell(decimalText(line.line.quantity), true));
-            table.setItem(row, Unit, cell(line.line.unit, false));
-            table.setItem(
-                row, Price,
-                cell(line.priceKopecks ? moneyText(*line.priceKopecks) : QString(), true, true));
-            table.setItem(row, Cost,
-                          cell(line.costKopecks ? moneyText(*line.costKopecks) : QString(), true));
+        keys_.clear();
+    }
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const ShoppingLine& line = list.lines[row];
+        const QString price = line.priceKopecks ? moneyText(*line.priceKopecks) : QString();
+        const QString cost = line.costKopecks ? moneyText(*line.costKopecks) : QString();
+        if (sameRows) {
+            table.item(row, Quantity)->setText(decimalText(line.line.quantity));
+            table.item(row, Price)->setText(price);
+            table.item(row, Cost)->setText(cost);
+            continue;
         }
+        keys_.append(line.line.priceKey());
+        table.setItem(row, Material, cell(line.line.material, false));
+        table.setItem(row, Quantity, cell(decimalText(line.line.quantity), true));
+        table.setItem(row, Unit, cell(line.line.unit, false));
+        table.setItem(row, Price, cell(price, true, true));
+        table.setItem(row, Cost, cell(cost, true));
     }
     c_.total->setText(list.overflow ? QStringLiteral("Итого: слишком большая сумма")
                                     : QStringLiteral("Итого: ") + moneyText(list.totalKopecks) +
                                           QStringLiteral(" руб."));
-    filling_ = false;
-    showItem();
 }
 
-// The table is rebuilt once the editor has closed, never under it.
 void EstimatePurchaseView::priceEdited(QTableWidgetItem* edited) {
     if (filling_ || edited->column() != Price) return;
-    const QString key = c_.purchases->item(edited->row(), Material)->data(Qt::UserRole).toString();
+    const QString key = keys_.value(edited->row());
     const QString typed = edited->text().trimmed();
     std::optional<std::int64_t> kopecks;
     if (!typed.isEmpty()) {
@@ -120,14 +142,17 @@ void EstimatePurchaseView::priceEdited(QTableWidgetItem* edited) {
         if (const auto* error = std::get_if<MoneyError>(&price)) {
             c_.message->setText(error->message);
             // The price as it was.
-            QTimer::singleShot(0, this, &EstimatePurchaseView::refresh);
+            reprice();
             return;
         }
         kopecks = std::get<std::int64_t>(price);
     }
     c_.message->clear();
     rememberPrice(key, kopecks);
-    QTimer::singleShot(0, this, [this, key, kopecks] { job_.setPrice(key, kopecks); });
+    job_.setPrice(key, kopecks);
+    // The same price typed again changes nothing in the job: it is shown as
+    // money all the same.
+    reprice();
 }
 
 void EstimatePurchaseView::stripLengthEdited() {

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+
+#include "estimate/purchase.h"
 
 class QComboBox;
 class QLabel;
@@ -33,9 +36,12 @@ public:
 
     // The item chosen in the list, or -1.
     void setCurrentItem(int index);
-    void refresh();
 
 private:
+    // The materials added up again, and the list shown: what is bought changed.
+    void refresh();
+    // The prices, costs and total shown again.
+    void reprice();
     void priceEdited(QTableWidgetItem* cell);
     void stripLengthEdited();
     void showItem();
@@ -44,6 +50,9 @@ private:
     Controls c_;
     int current_ = -1;
     bool filling_ = false;
+    MaterialTotals totals_;
+    // Each row's price key.
+    QStringList keys_;
 };
 
 }  // namespace kladomer

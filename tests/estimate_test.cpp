@@ -14,7 +14,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -58,6 +58,12 @@ using test::lumber;
 using test::mortarConcrete;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
+
+// The list screen's items, as its view shows them.
+int rows(const QListView* items) { return items->model()->rowCount(); }
+QString itemText(const QListView* items, int row) {
+    return items->model()->index(row, 0).data().toString();
+}
 
 // The estimate text as expected, with today's date put in for {date}.
 QString expected(const char* text) {
@@ -412,24 +418,24 @@ TEST_F(EstimateTest, ListGathersTwoCalculatorsAndLosesTheRemovedOne) {
     QWidget* screen = find("estimateListScreen");
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(find("Panel3")->isVisible());
-    auto* items = find<QListWidget>("estimateListItems");
-    ASSERT_EQ(items->count(), 3);
-    EXPECT_TRUE(items->item(0)->text().startsWith(s("1. Строительный раствор\n")));
+    auto* items = find<QListView>("estimateListItems");
+    ASSERT_EQ(rows(items), 3);
+    EXPECT_TRUE(itemText(items, 0).startsWith(s("1. Строительный раствор\n")));
     // The lumber estimate is chosen with the mouse and removed.
-    click(items->viewport(), items->visualItemRect(items->item(1)).center());
+    click(items->viewport(), items->visualRect(items->model()->index(1, 0)).center());
     click(test::find(*screen, "removeEstimateItemButton"));
-    ASSERT_EQ(items->count(), 2);
-    EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Кирпичная кладка\n")));
+    ASSERT_EQ(rows(items), 2);
+    EXPECT_TRUE(itemText(items, 1).startsWith(s("2. Кирпичная кладка\n")));
     // The choice moves on to the next item, so a second Delete takes that one.
-    EXPECT_EQ(items->currentRow(), 1);
+    EXPECT_EQ(items->currentIndex().row(), 1);
     // Ctrl+Z brings the removed one back where it stood, and Delete in the
     // list removes the chosen one.
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(items->count(), 3);
-    EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Пиломатериал\n")));
+    ASSERT_EQ(rows(items), 3);
+    EXPECT_TRUE(itemText(items, 1).startsWith(s("2. Пиломатериал\n")));
     items->setFocus();
     QTest::keyClick(items, Qt::Key_Delete);
-    ASSERT_EQ(items->count(), 2);
+    ASSERT_EQ(rows(items), 2);
 
     click(test::find(*screen, "copyEstimateListButton"));
     const QString mortar = expected(kCopyRows[0].text);
@@ -473,7 +479,7 @@ TEST_F(EstimateTest, ListOpensFromTheStartScreenInThePanelsPlaceAndIsCleared) {
     EXPECT_FALSE(find("Memo1")->isVisible());
     EXPECT_FALSE(find("estimateListWindowButton")->isVisible());
     EXPECT_EQ(screen->geometry(), find("Panel4")->geometry());
-    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 1);
+    EXPECT_EQ(rows(find<QListView>("estimateListItems")), 1);
     {
         // Enter in the box keeps the list: the safe answer is the default.
         const test::MessageBoxCatcher confirm;
@@ -481,19 +487,19 @@ TEST_F(EstimateTest, ListOpensFromTheStartScreenInThePanelsPlaceAndIsCleared) {
         ASSERT_EQ(confirm.seen().size(), 1);
         EXPECT_EQ(confirm.seen()[0].defaultButton, s("Отмена"));
     }
-    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 0);
+    EXPECT_EQ(rows(find<QListView>("estimateListItems")), 0);
     ASSERT_TRUE(find<QAction>("undoEstimateList")->isEnabled());
     // The window is active again once the box has gone, as a window manager makes it.
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), find("estimateListItems"));
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 1);
+    EXPECT_EQ(rows(find<QListView>("estimateListItems")), 1);
     {
         const test::MessageBoxCatcher confirm;
         QTest::keyClick(&form, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    EXPECT_EQ(find<QListWidget>("estimateListItems")->count(), 0);
+    EXPECT_EQ(rows(find<QListView>("estimateListItems")), 0);
     EXPECT_TRUE(find("estimateListEmpty")->isVisible());
     EXPECT_FALSE(find<QAction>("copyEstimateList")->isEnabled());
     click(test::find(*screen, "estimateListClose"));
@@ -543,8 +549,8 @@ TEST_P(EstimateAfterAChange, NothingLeavesThePanelUntilTheNextCalculation) {
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(clipboard(), s("unchanged"));
-    EXPECT_TRUE(form.findChildren<QListWidget*>().isEmpty() ||
-                find<QListWidget>("estimateListItems")->count() == 0);
+    const auto* items = form.findChild<QListView*>(s("estimateListItems"));
+    EXPECT_TRUE(items == nullptr || rows(items) == 0);
 }
 
 TEST_F(EstimateTest, TheNextCalculationRecordsWhatIsShownThen) {
@@ -668,7 +674,7 @@ TEST_F(EstimateTest, AFullDiskIsToldAndTheOldPdfStaysWhole) {
 // ---- the job: a name, titles, a file, kept between runs --------------------------------
 
 // Adds the lumber and the brickwork examples and opens the list.
-QListWidget* twoItemJob(EstimateTest& t) {
+QListView* twoItemJob(EstimateTest& t) {
     t.openCalculator(kLumber);
     lumber(t, {"40", "200", "6", "7.5", ""});
     t.click(t.button(kLumber, "addToEstimate"));
@@ -677,15 +683,15 @@ QListWidget* twoItemJob(EstimateTest& t) {
     brickworkWithOpenings(t);
     t.click(t.button(kBrickwork, "addToEstimate"));
     t.click(t.button(kBrickwork, "showEstimateList"));
-    return t.find<QListWidget>("estimateListItems");
+    return t.find<QListView>("estimateListItems");
 }
 
 TEST_F(EstimateTest, TheJobIsNamedAndItsItemsRetitledInPlace) {
-    QListWidget* items = twoItemJob(*this);
+    QListView* items = twoItemJob(*this);
     retype(find("estimateJobName"), "Дом на Садовой");
     retype(find("estimateJobAddress"), "ул. Садовая, 5");
     // F2 edits the chosen item's title in place.
-    click(items->viewport(), items->visualItemRect(items->item(1)).center());
+    click(items->viewport(), items->visualRect(items->model()->index(1, 0)).center());
     items->setFocus();
     QTest::keyClick(items, Qt::Key_F2);
     auto* title = items->findChild<QLineEdit*>(s("estimateItemTitle"));
@@ -693,7 +699,7 @@ TEST_F(EstimateTest, TheJobIsNamedAndItsItemsRetitledInPlace) {
     EXPECT_EQ(title->text(), s("Кирпичная кладка"));
     retype(title, "Стена гаража");
     pressEnter(title);
-    QTRY_VERIFY(items->item(1)->text().startsWith(s("2. Стена гаража\n")));
+    QTRY_VERIFY(itemText(items, 1).startsWith(s("2. Стена гаража\n")));
     EXPECT_EQ(find<QLabel>("estimateListTitle")->text(), s("Дом на Садовой"));
     click(test::find(*find("estimateListScreen"), "copyEstimateListButton"));
     EXPECT_TRUE(clipboard().startsWith(s("Дом на Садовой\nул. Садовая, 5\nДата: ")));
@@ -735,7 +741,7 @@ TEST_F(EstimateTest, CsvOpensInASpreadsheetWithTheRightColumns) {
 }
 
 TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
-    QListWidget* items = twoItemJob(*this);
+    QListView* items = twoItemJob(*this);
     QWidget* screen = find("estimateListScreen");
     QTemporaryDir folder;
     bool asked = false;
@@ -750,7 +756,7 @@ TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
         const test::MessageBoxCatcher confirm;
         click(test::find(*screen, "clearEstimateListButton"));
     }
-    ASSERT_EQ(items->count(), 0);
+    ASSERT_EQ(rows(items), 0);
     const auto open = [&](const QString& file) {
         bool opened = false;
         const test::DialogHandler answer = saveAs(file, opened);
@@ -758,8 +764,8 @@ TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
         EXPECT_TRUE(opened);
     };
     open(saved);
-    ASSERT_EQ(items->count(), 2);
-    EXPECT_TRUE(items->item(1)->text().startsWith(s("2. Кирпичная кладка\n")));
+    ASSERT_EQ(rows(items), 2);
+    EXPECT_TRUE(itemText(items, 1).startsWith(s("2. Кирпичная кладка\n")));
 
     QFile damaged(folder.filePath(s("сломанный.kladomer")));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -774,7 +780,7 @@ TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
         EXPECT_EQ(boxes.seen()[0].informativeText,
                   s("Файл поврежден или не является сметой Кладомера."));
     }
-    EXPECT_EQ(items->count(), 2);
+    EXPECT_EQ(rows(items), 2);
 }
 
 TEST_F(EstimateTest, ThePreviewBreaksPagesWhereThePdfDoes) {
@@ -805,7 +811,7 @@ TEST_F(EstimateTest, ThePreviewBreaksPagesWhereThePdfDoes) {
         const test::DialogHandler answer = saveAs(many.fileName(), opened);
         click(test::find(*find("estimateListScreen"), "openEstimateListButton"));
     }
-    ASSERT_EQ(find<QListWidget>("estimateListItems")->count(), 9);
+    ASSERT_EQ(rows(find<QListView>("estimateListItems")), 9);
 
     int previewPages = 0;
     {
@@ -834,8 +840,8 @@ TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
     mortarConcrete(*this);
     click(button(kMortar, "addToEstimate"));
     leaveCalculator(kMortar);
-    QListWidget* items = twoItemJob(*this);
-    ASSERT_EQ(items->count(), 3);
+    QListView* items = twoItemJob(*this);
+    ASSERT_EQ(rows(items), 3);
     auto* table = find<QTableWidget>("estimatePurchases");
     const auto rowOf = [table](const char* material) {
         for (int row = 0; row < table->rowCount(); ++row) {
@@ -877,13 +883,13 @@ TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
     EXPECT_EQ(find<QLabel>("estimateTotal")->text(), s("Итого: 73126,30 руб."));
 
     // 10 % more bricks for the wall: ⌈1066 × 1,1⌉ = 1173 and ⌈1598 × 1,1⌉ = 1758.
-    click(items->viewport(), items->visualItemRect(items->item(2)).center());
+    click(items->viewport(), items->visualRect(items->model()->index(2, 0)).center());
     retype(find("estimateItemWaste"), "10");
     pressEnter(find("estimateItemWaste"));
     EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 1)->text(), s("1173"));
     EXPECT_EQ(find<QLabel>("estimateTotal")->text(),
               s("Итого: ") + moneyText(1173 * 1530 + 1758 * 3200 + 48050 + 8 * 65000) + s(" руб."));
-    EXPECT_TRUE(items->item(2)->text().contains(s("К закупке (с запасом 10 %):\n")));
+    EXPECT_TRUE(itemText(items, 2).contains(s("К закупке (с запасом 10 %):\n")));
 
     // The next job offers the prices given here.
     {
@@ -896,7 +902,7 @@ TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
     brickworkWithOpenings(*this);
     click(button(kBrickwork, "addToEstimate"));
     click(button(kBrickwork, "showEstimateList"));
-    ASSERT_EQ(items->count(), 1);
+    ASSERT_EQ(rows(items), 1);
     EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 3)->text(), s("15,30"));
     EXPECT_EQ(find<QLabel>("estimateTotal")->text(),
               s("Итого: ") + moneyText(1066 * 1530 + 1598 * 3200) + s(" руб."));
@@ -905,14 +911,21 @@ TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
 TEST_F(EstimateTest, TheJobSurvivesClosingAndReopeningTheProgram) {
     twoItemJob(*this);
     retype(find("estimateJobName"), "Дача");
+    // The job is kept off the window's thread, at once.
+    const auto kept = [] {
+        QFile file(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                       .filePath(s("job.kladomer")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QTRY_VERIFY(kept().contains(s("Дача")));
     // The next run: a new window restores the job once its first frame is up.
     TForm1 next;
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     QTRY_VERIFY(next.findChild<QAction*>(s("showEstimateList")) != nullptr);
     next.findChild<QAction*>(s("showEstimateList"))->trigger();
-    auto* items = test::find<QListWidget>(next, "estimateListItems");
-    QTRY_COMPARE(items->count(), 2);
+    auto* items = test::find<QListView>(next, "estimateListItems");
+    QTRY_COMPARE(rows(items), 2);
     EXPECT_EQ(test::find<QLineEdit>(next, "estimateJobName")->text(), s("Дача"));
 }
 
