@@ -28,6 +28,9 @@ public:
         connect(&model, &QAbstractItemModel::modelReset, this, forget);
         connect(&model, &QAbstractItemModel::rowsInserted, this, forget);
         connect(&model, &QAbstractItemModel::rowsRemoved, this, forget);
+        // An item changed may have more lines or longer ones (a strip length
+        // typed adds its concrete): its size is asked anew when the view lays
+        // the list out again, the other items' sizes remembered.
         connect(&model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& first, const QModelIndex& last) {
                     for (int row = first.row(); row <= last.row(); ++row) sizes_.remove(row);

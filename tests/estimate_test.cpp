@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -781,6 +782,31 @@ TEST_F(EstimateTest, AJobFileIsSavedAndOpenedAndADamagedOneChangesNothing) {
                   s("Файл поврежден или не является сметой Кладомера."));
     }
     EXPECT_EQ(rows(items), 2);
+}
+
+// A foundation's strip length typed on the list adds its concrete to the item
+// and to the shopping list; the item grows on the screen to show it whole.
+TEST_F(EstimateTest, AStripLengthTypedGrowsItsItem) {
+    openCalculator(kFoundation);
+    foundationExampleA(*this);
+    click(button(kFoundation, "addToEstimate"));
+    click(button(kFoundation, "showEstimateList"));
+    auto* items = find<QListView>("estimateListItems");
+    ASSERT_EQ(rows(items), 1);
+    const QModelIndex item = items->model()->index(0, 0);
+    EXPECT_FALSE(itemText(items, 0).contains(s("Бетон для фундамента")));
+    const int before = items->visualRect(item).height();
+    retype(find("estimateStripLength"), "36");
+    pressEnter(find("estimateStripLength"));
+    EXPECT_TRUE(itemText(items, 0).contains(s("Бетон для фундамента")));
+    auto* table = find<QTableWidget>("estimatePurchases");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), s("Бетон для фундамента"));
+    QStyleOptionViewItem option;
+    option.initFrom(items);
+    QTRY_COMPARE(items->visualRect(item).height(),
+                 items->itemDelegate()->sizeHint(option, item).height());
+    EXPECT_GT(items->visualRect(item).height(), before);
 }
 
 TEST_F(EstimateTest, ThePreviewBreaksPagesWhereThePdfDoes) {
