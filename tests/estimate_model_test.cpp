@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <variant>
 #ifdef Q_OS_UNIX
@@ -27,6 +28,7 @@
 #include "estimate/estimate_table.h"
 #include "estimate/job_autosave.h"
 #include "estimate/job_file.h"
+#include "estimate/job_keeper.h"
 #include "estimate/safe_file.h"
 #include "startup/fonts.h"
 #include "tests/support/small_disk.h"
@@ -464,6 +466,47 @@ TEST(JobAutosaveTest, OnlyOneWindowKeepsTheJob) {
     EXPECT_EQ(next.restore().job, threeItems());
     EXPECT_FALSE(next.save(other).has_value());
     EXPECT_EQ(JobAutosave(file).restore().job, other);
+}
+
+// The kept job is written off the window's thread: many states handed over
+// in a row end as the last one, and nothing handed over is lost when the
+// keeper goes, as at the program's exit.
+TEST(JobKeeperTest, TheLastStateIsKeptAndNothingLostAtTheEnd) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.kladomer"));
+    Job job = threeItems();
+    {
+        JobAutosave autosave(file);
+        autosave.restore();
+        JobKeeper keeper(autosave);
+        for (int i = 0; i < 200; ++i) {
+            job.name = s("Смета ") + QString::number(i);
+            keeper.keep(job);
+        }
+        keeper.flush();
+        EXPECT_EQ(JobAutosave(file).restore().job, job);
+        job.address = s("последнее");
+        keeper.keep(job);
+    }
+    EXPECT_EQ(JobAutosave(file).restore().job, job);
+}
+
+// A write that fails is told, from the writer's thread, with its reason.
+TEST(JobKeeperTest, AFailedWriteIsTold) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.kladomer"));
+    JobAutosave first(file);
+    first.restore();
+    JobAutosave second(file);
+    JobKeeper keeper(second);
+    QStringList told;
+    QObject::connect(&keeper, &JobKeeper::failed, &keeper,
+                     [&told](const QString& reason) { told << reason; });
+    keeper.keep(threeItems());
+    keeper.flush();
+    QTRY_COMPARE(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(s("Кладомер открыт еще в одном окне"))) << told[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 // Run as a child by the test below: saves two jobs in turn until killed.
