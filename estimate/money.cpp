@@ -12,8 +12,10 @@ MoneyError priceError() {
 }  // namespace
 
 std::variant<std::int64_t, MoneyError> readPrice(const QString& text) {
-    QString digits = text.trimmed();
-    digits.remove(QLatin1Char(' '));
+    // Digit groups may be set apart by blanks, including the no-break and
+    // narrow no-break spaces shops print ("6 500").
+    QString digits = text;
+    digits.removeIf([](QChar c) { return c.category() == QChar::Separator_Space; });
     if (digits.isEmpty()) return priceError();
     std::int64_t rubles = 0;
     std::int64_t kopecks = 0;

@@ -17,7 +17,8 @@ struct MoneyError {
     QString message;
 };
 
-// "480", "480,50", "480.50", " 1 200,5 " (blanks between digit groups allowed).
+// "480", "480,50", "480.50", " 1 200,5 " (blanks, no-break spaces among them,
+// between digit groups allowed).
 // Letters, a minus, more than two decimals or a price above the largest is
 // an error with its message for the user.
 std::variant<std::int64_t, MoneyError> readPrice(const QString& text);

@@ -183,6 +183,9 @@ TEST(MoneyTest, PricesAsUsersTypeThem) {
                              {"480,50", 48050},
                              {"480.5", 48050},
                              {" 1 200,05 ", 120005},
+                             // A no-break and a narrow no-break space, as shops print prices.
+                             {"6\u00A0500", 650000},
+                             {"1\u202F200\u00A0000,5", 120000050},
                              {"0,01", 1},
                              {",5", 50},
                              {"999999999,99", 99999999999},
