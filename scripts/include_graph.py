@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints which folders of the program include which, from the #include lines,
-and fails when the folders or the files (a header and its source counted as
-one) include each other in a loop.
+and fails when a folder includes one that ARCHITECTURE.md's map of the rooms
+does not allow it, or when the folders or the files (a header and its source
+counted as one) include each other in a loop.
 
     scripts/include_graph.py [ROOT]
 """
@@ -11,6 +12,29 @@ from pathlib import Path
 
 FOLDERS = ["app", "startup", "form", "controls", "estimate", "print", "calc", "numbers"]
 INCLUDE = re.compile(r'^#include "([a-z_]+)/([a-z_0-9]+)\.h"', re.M)
+
+
+ARROW = re.compile(r"^\s*(.+?)\s+→\s+(.+?)\s*$")
+
+
+def allowed_edges(root):
+    """The map's arrows, "a/, b/  →  c/, d/" (or "nothing of ours"), from the
+    first block of ARCHITECTURE.md's "The rooms": folder -> the folders it may
+    include."""
+    text = (root / "ARCHITECTURE.md").read_text(encoding="utf-8")
+    section = text.split("## The rooms", 1)[1]
+    block = section.split("```", 2)[1]
+    allowed = {}
+    for line in block.splitlines():
+        arrow = ARROW.match(line)
+        if not arrow:
+            continue
+        sources = [name.strip().rstrip("/") for name in arrow.group(1).split(",")]
+        targets = [] if arrow.group(2).strip() == "nothing of ours" else [
+            name.strip().rstrip("/") for name in arrow.group(2).split(",")]
+        for source in sources:
+            allowed.setdefault(source, set()).update(targets)
+    return allowed
 
 
 def loops(edges):
@@ -52,6 +76,15 @@ def main():
         for target in sorted(folder_edges.get(folder, ()), key=FOLDERS.index):
             print(f"{folder} -> {target}")
     failed = False
+    allowed = allowed_edges(root)
+    for folder in FOLDERS:
+        if folder not in allowed:
+            print(f"not on the map: {folder}/ (ARCHITECTURE.md, The rooms)", file=sys.stderr)
+            failed = True
+            continue
+        for target in sorted(folder_edges.get(folder, set()) - allowed[folder], key=FOLDERS.index):
+            print(f"not allowed by the map: {folder} -> {target}", file=sys.stderr)
+            failed = True
     for loop in loops(folder_edges) + loops(file_edges):
         print("loop: " + " -> ".join(loop), file=sys.stderr)
         failed = True
