@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "startup/command_line.h"
 #include "startup/single_instance.h"
 #include "startup/startup.h"
@@ -14,14 +14,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     kladomer::prepareApplication();
     const auto job = kladomer::jobFileArgument(QApplication::arguments());
-    QPointer<kladomer::TForm1> window;
+    QPointer<kladomer::MainWindow> window;
     kladomer::SingleInstance instance;
     if (instance.handOverOrListen(job, [&window](const QString& file) {
             if (window) window->openHandedOverFile(file);
         })) {
         return 0;
     }
-    kladomer::TForm1 form;
+    kladomer::MainWindow form;
     window = &form;
     form.show();
     if (job) form.openJobFile(*job);

@@ -23,7 +23,7 @@
 
 #include "bench/sample_job.h"
 #include "estimate/job_file.h"
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "startup/startup.h"
 
 namespace {
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     out.close();
     std::printf("a job of %d items, %.1f MB\n", count, static_cast<double>(bytes.size()) / 1e6);
 
-    kladomer::TForm1 window;
+    kladomer::MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 2;
     settle();

@@ -18,7 +18,7 @@ class PanelHost {
 public:
     // Hides the start screen's choices and text, and what of the panels goes
     // with them.
-    virtual void hideStartScreen() = 0;  // Vybor
+    virtual void hideStartScreen() = 0;
     // The "X" of every panel: back to the start screen.
     virtual void returnToStartScreen() = 0;  // BitBtn2Click
     // "Карта": the region map in place of the asking panel, until a click on

@@ -20,7 +20,7 @@
 #include <QTest>
 #include <vector>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "tests/gui_test_main.h"
 #include "tests/widget_driver.h"
 

@@ -945,7 +945,7 @@ TEST_F(EstimateTest, TheJobSurvivesClosingAndReopeningTheProgram) {
     };
     QTRY_VERIFY(kept().contains(s("Дача")));
     // The next run: a new window restores the job once its first frame is up.
-    TForm1 next;
+    MainWindow next;
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     QTRY_VERIFY(next.findChild<QAction*>(s("showEstimateList")) != nullptr);
@@ -963,7 +963,7 @@ TEST_F(EstimateTest, ADamagedKeptJobIsSetAsideAndTheUserToldOnce) {
     kept.write("not a job");
     kept.close();
     const test::MessageBoxCatcher boxes;
-    TForm1 next;
+    MainWindow next;
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     QTRY_COMPARE(boxes.seen().size(), 1);

@@ -24,7 +24,7 @@
 #include <QWindow>
 #include <cstring>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "startup/startup.h"
 #include "tests/support/pixel_compare.h"
 #include "tests/support/private_folders.h"
@@ -89,7 +89,7 @@ int startAndSaveFirstFrame(int argc, char** argv, const QString& file) {
     prepareProcess();
     QApplication app(argc, argv);
     prepareApplication();
-    TForm1 form;
+    MainWindow form;
     FirstFrameCatcher catcher(form, file);
     form.show();
     return QApplication::exec();

@@ -21,7 +21,7 @@
 #include "form/foundation_panel.h"
 #include "form/look_roles.h"
 #include "form/lumber_panel.h"
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "tests/widget_driver.h"
 
 namespace kladomer {
@@ -66,8 +66,8 @@ protected:
         form.showNormal();
         const QSize frame = form.frameGeometry().size() - form.size();
         form.resize(width - frame.width(), height - frame.height());
-        const QSize wanted(std::max(width, TForm1::kMinWidth),
-                           std::max(height, TForm1::kMinHeight));
+        const QSize wanted(std::max(width, MainWindow::kMinWidth),
+                           std::max(height, MainWindow::kMinHeight));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().size() == wanted; }));
     }
 
@@ -88,8 +88,8 @@ protected:
     }
 };
 
-TEST(FormCreate, AsksForAMaximisedWindowBeforeItIsShown) {
-    TForm1 fresh;
+TEST(MainWindowTest, AsksForAMaximisedWindowBeforeItIsShown) {
+    MainWindow fresh;
     EXPECT_FALSE(fresh.isVisible());
     EXPECT_TRUE(fresh.windowState() & Qt::WindowMaximized);
 }
@@ -302,7 +302,7 @@ struct Place {
     int top;
 };
 
-void expectPlaces(TForm1& form, int width, int height, std::initializer_list<Place> places) {
+void expectPlaces(MainWindow& form, int width, int height, std::initializer_list<Place> places) {
     for (const Place& place : places) {
         QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(place.control));
         ASSERT_NE(widget, nullptr) << place.control;

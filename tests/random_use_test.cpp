@@ -21,7 +21,7 @@
 #include <random>
 #include <vector>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "tests/gui_test_main.h"
 #include "tests/widget_driver.h"
 
@@ -56,7 +56,7 @@ const char* const kSignKeepingPanels[] = {"Panel1", "Panel4"};
 
 class RandomUse {
 public:
-    RandomUse(TForm1& form, unsigned seed) : form_(form), rng_(seed) {}
+    RandomUse(MainWindow& form, unsigned seed) : form_(form), rng_(seed) {}
 
     void run(int actions) {
         rememberTexts();
@@ -309,7 +309,7 @@ private:
         liveObjects_.insert(object, QPointer<QObject>(object));
     }
 
-    TForm1& form_;
+    MainWindow& form_;
     std::mt19937 rng_;
     int performed_ = 0;
     int figuresWritten_ = 0;

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "controls/label.h"
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "tests/widget_driver.h"
 
 namespace kladomer {

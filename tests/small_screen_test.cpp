@@ -13,7 +13,7 @@
 #include <QTest>
 #include <vector>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "tests/widget_driver.h"
 
 namespace kladomer {
@@ -26,8 +26,10 @@ protected:
     void SetUp() override {
         test::WindowTest::SetUp();
         available = form.screen()->availableGeometry();
-        ASSERT_LT(available.width(), TForm1::kMinWidth) << "needs a screen below the design size";
-        ASSERT_LT(available.height(), TForm1::kMinHeight) << "needs a screen below the design size";
+        ASSERT_LT(available.width(), MainWindow::kMinWidth)
+            << "needs a screen below the design size";
+        ASSERT_LT(available.height(), MainWindow::kMinHeight)
+            << "needs a screen below the design size";
         scroller = find<QScrollArea>("contentScroller");
     }
 

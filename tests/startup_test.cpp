@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "startup/command_line.h"
 #include "startup/fonts.h"
 #include "tests/gui_test_main.h"
@@ -102,7 +102,7 @@ TEST(CommandLineTest, NamesTheJobFileGivenAfterQtHasTakenItsOptions) {
 // the first moment the program is idle after that.
 TEST(StartupTest, EveryWindowCarriesTheProgramsIconAtTheSizesWindowsAreDrawnAt) {
     prepareApplication();
-    TForm1 form;
+    MainWindow form;
     EXPECT_TRUE(form.windowIcon().availableSizes().isEmpty());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -188,7 +188,7 @@ TEST(StartupTest, CharactersOutsideTheBundledFacesAreDrawnFromTheSystemsFonts) {
         EXPECT_FALSE(bundled.supportsCharacter(character)) << "the bundled face has it";
     }
     prepareApplication();
-    TForm1 form;
+    MainWindow form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     finishStartup();

@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 
 namespace kladomer::test {
 
@@ -106,7 +106,7 @@ private:
     } noKeptJob_;
 
 public:
-    TForm1 form;
+    MainWindow form;
 };
 
 }  // namespace kladomer::test

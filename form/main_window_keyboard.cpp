@@ -6,12 +6,12 @@
 
 #include "controls/dispatch.h"
 #include "form/first_tab_stop.h"
-#include "form/unit1.h"
-#include "ui_unit1.h"
+#include "form/main_window.h"
+#include "ui_main_window.h"
 
 namespace kladomer {
 
-void TForm1::wireKeyboard() {
+void MainWindow::wireKeyboard() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         dispatch([this] {
@@ -24,22 +24,22 @@ void TForm1::wireKeyboard() {
     });
 }
 
-void TForm1::focusFirstTabStop(const QWidget& scope) {
+void MainWindow::focusFirstTabStop(const QWidget& scope) {
     if (QWidget* control = firstTabStop(scope)) control->setFocus(Qt::OtherFocusReason);
 }
 
 // The choices are one group that Tab enters once; the first of them is where
 // a user picks from.
-void TForm1::focusFirstChoice() { calculators_.front().choice->setFocus(Qt::OtherFocusReason); }
+void MainWindow::focusFirstChoice() { calculators_.front().choice->setFocus(Qt::OtherFocusReason); }
 
-QPointer<QWidget> TForm1::focusInWindow() const {
+QPointer<QWidget> MainWindow::focusInWindow() const {
     QWidget* focused = QApplication::focusWidget();
     return focused != nullptr && isAncestorOf(focused) ? focused : nullptr;
 }
 
 // Back to the control that had the keyboard, when it can take it again;
 // otherwise to the start of the screen now shown.
-void TForm1::returnFocus(const QPointer<QWidget>& control) {
+void MainWindow::returnFocus(const QPointer<QWidget>& control) {
     if (control != nullptr && control->isVisibleTo(this) && control->isEnabled()) {
         control->setFocus(Qt::OtherFocusReason);
     } else if (CalculatorPanel* shown = shownCalculator()) {

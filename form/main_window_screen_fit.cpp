@@ -9,15 +9,15 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "form/unit1.h"
-#include "ui_unit1.h"
+#include "form/main_window.h"
+#include "ui_main_window.h"
 
 namespace kladomer {
 
 // Under Wayland a window gets the size the compositor configures, maximised,
 // tiled or free: a size it asks for on its own, or a minimum above the
 // configured size, is a protocol error that ends the program.
-bool TForm1::compositorSizesWindows() {
+bool MainWindow::compositorSizesWindows() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
@@ -25,7 +25,7 @@ bool TForm1::compositorSizesWindows() {
 // than it (a small screen, or whatever a compositor gives) still reaches every
 // control by scrolling. The scroller has no frame and takes no focus: at or
 // above the design size the content fills the window exactly as without it.
-void TForm1::scrollContentWhenSmaller() {
+void MainWindow::scrollContentWhenSmaller() {
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("contentScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
@@ -41,7 +41,7 @@ void TForm1::scrollContentWhenSmaller() {
 
 // The design minimum, limited by the screen's available area; under a
 // compositor no minimum at all, the content scrolls instead.
-QSize TForm1::minimumOuterSize() const {
+QSize MainWindow::minimumOuterSize() const {
     const QSize design(kMinWidth, kMinHeight);
     if (compositorSizesWindows()) return {0, 0};
     const QScreen* shown = screen();
@@ -52,7 +52,7 @@ QSize TForm1::minimumOuterSize() const {
 // window manager frames the window only after it is mapped, and changes the
 // frame with the window's state (a maximised window loses its borders), so
 // the frame is asked of the window system afresh each time.
-void TForm1::fitMinimumToFrame() {
+void MainWindow::fitMinimumToFrame() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     setMinimumSize((minimumOuterSize() - frameSize).expandedTo(QSize(0, 0)));
@@ -74,7 +74,7 @@ QRect fittedInto(QRect bounds, const QRect& area) {
 
 // The restored bounds: on a screen too small for them, as large as its
 // available area allows and moved inside it. A compositor places the window itself.
-void TForm1::placeRestoredBounds() {
+void MainWindow::placeRestoredBounds() {
     if (compositorSizesWindows()) return;
     const QScreen* shown = screen();
     if (shown == nullptr) return;
@@ -87,7 +87,7 @@ void TForm1::placeRestoredBounds() {
 // screen's available area: on a small screen its frame would otherwise push
 // the caption buttons or the bottom edge off it. The frame is asked of the
 // window system afresh, since a window manager may change it at any time.
-void TForm1::keepWithinAvailableArea() {
+void MainWindow::keepWithinAvailableArea() {
     if (compositorSizesWindows() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QScreen* shown = screen();
@@ -105,13 +105,13 @@ void TForm1::keepWithinAvailableArea() {
 // take seconds. The minimum is fitted to the frame now and again at growing
 // intervals until the frame has settled; a too large frame is caught then; a
 // merely moved window is the user's to place.
-void TForm1::keepSizeWithinAvailableAreaLater() {
+void MainWindow::keepSizeWithinAvailableAreaLater() {
     fitMinimumToFrame();
     ++frameChecks_;
     checkFrameLater(frameChecks_, 100);
 }
 
-void TForm1::checkFrameLater(int round, int delay) {
+void MainWindow::checkFrameLater(int round, int delay) {
     QTimer::singleShot(delay, this, [this, round, delay] {
         // A newer change of state or place has started checks of its own.
         if (round != frameChecks_) return;
@@ -125,12 +125,12 @@ void TForm1::checkFrameLater(int round, int delay) {
     });
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) keepSizeWithinAvailableAreaLater();
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     keepSizeWithinAvailableAreaLater();
 }

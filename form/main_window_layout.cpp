@@ -1,10 +1,10 @@
-// FormResize: the minimum size and the placement of everything the window
+// placeForSize: the minimum size and the placement of everything the window
 // centres. Sizes never change here, only positions.
 #include <algorithm>
 
-#include "form/unit1.h"
+#include "form/main_window.h"
 #include "numbers/numbers.h"
-#include "ui_unit1.h"
+#include "ui_main_window.h"
 
 namespace kladomer {
 
@@ -17,25 +17,25 @@ int half(int size, int offset) {
 
 }  // namespace
 
-void TForm1::setOuterSize(int width, int height) {
+void MainWindow::setOuterSize(int width, int height) {
     // The rules speak of the outer size, frame and caption included.
     const QRect frame = frameGeometry();
     resize(width - (frame.width() - this->width()), height - (frame.height() - this->height()));
 }
 
 // A panel created after the last resize gets the place the rules give it now.
-void TForm1::placePanel(QWidget* panel, int width, int height) {
+void MainWindow::placePanel(QWidget* panel, int width, int height) {
     panel->move(half(std::max(width, kMinWidth), -305), half(std::max(height, kMinHeight), -312));
 }
 
 // The about panel keeps its place over the background picture.
-void TForm1::placeAbout() {
+void MainWindow::placeAbout() {
     if (about_ != nullptr) about_->move(ui->Image1->x() + 334, ui->Image1->y() + 70);
 }
 
-void TForm1::FormResize() {
+void MainWindow::placeForSize() {
     // The minimum is the design size where the screen has room for it
-    // (unit1_screen_fit.cpp); the content keeps the design size and scrolls.
+    // (main_window_screen_fit.cpp); the content keeps the design size and scrolls.
     fitMinimumToFrame();
     const QSize minimum = minimumOuterSize();
     const QSize frame = frameGeometry().size() - size();

@@ -26,20 +26,20 @@
 namespace kladomer {
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 class RadioButton;
 class Panel;
 class EstimateActions;
 
-class TForm1 : public QMainWindow, private PanelHost {
+class MainWindow : public QMainWindow, private PanelHost {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's smallest outer size where the screen has room for it;
-    // FormResize enforces it.
+    // placeForSize enforces it.
     static constexpr int kMinWidth = 1236;
     static constexpr int kMinHeight = 780;
 
@@ -52,7 +52,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // A restore or a new frame may change the outer size without a resize (unit1_screen_fit.cpp).
+    // A restore or a new frame may change the outer size without a resize
+    // (main_window_screen_fit.cpp).
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -68,10 +69,12 @@ private:
         CalculatorPanel* panel = nullptr;
     };
 
-    // Start-up and the shell (unit1.cpp, unit1_layout.cpp).
-    void FormCreate();
-    void FormResize();
-    void hideStartScreen() override;                       // Vybor
+    // Start-up and the shell (main_window.cpp, main_window_layout.cpp).
+    // The window opens maximised.
+    void askToOpenMaximised();
+    // The minimum size and the places of everything, for the window's size.
+    void placeForSize();
+    void hideStartScreen() override;
     void returnToStartScreen() override;                   // BitBtn2Click
     void showRegionMap(CalculatorPanel& asking) override;  // BitBtn12Click
     void showAbout();                                      // SpeedButton1Click
@@ -80,7 +83,8 @@ private:
     void openCalculator(Calculator& calculator);  // RadioButton1Click … RadioButton4Click
     void setOuterSize(int width, int height);
 
-    // Small screens and compositors (unit1_screen_fit.cpp); the keyboard (unit1_keyboard.cpp).
+    // Small screens and compositors (main_window_screen_fit.cpp); the keyboard
+    // (main_window_keyboard.cpp).
     static bool compositorSizesWindows();
     void scrollContentWhenSmaller();
     QSize minimumOuterSize() const;
@@ -93,7 +97,7 @@ private:
     static constexpr int kLastFrameCheckDelay = 3200;
     void wireKeyboard();
 
-    // Where the keyboard lands as the screens change (unit1_keyboard.cpp).
+    // Where the keyboard lands as the screens change (main_window_keyboard.cpp).
     void focusFirstTabStop(const QWidget& scope);
     void focusFirstChoice();
     QPointer<QWidget> focusInWindow() const;
@@ -107,13 +111,13 @@ private:
     void stackUnderAbout(QWidget* widget);
 
     // The estimate of the calculator on the screen, and the job's list
-    // (unit1_estimate.cpp).
+    // (main_window_estimate.cpp).
     void createEstimateActions();
     CalculatorPanel* shownCalculator() const;
     void showEstimateList();
     void closeEstimateList();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     // One row per calculator.
     std::vector<Calculator> calculators_;
     // The panel the region map stands in for while it is shown.

@@ -1,4 +1,4 @@
-#include "form/unit1.h"
+#include "form/main_window.h"
 
 #include <QTimer>
 
@@ -12,11 +12,12 @@
 #include "startup/fonts.h"
 #include "startup/startup.h"
 #include "ui_about_panel.h"
-#include "ui_unit1.h"
+#include "ui_main_window.h"
 
 namespace kladomer {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()) {
     registerStartScreenFonts();
     useDesignFontByDefault();
     ui->setupUi(this);
@@ -26,7 +27,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // Opening a panel takes the start screen's text and choices away: the
     // background beside the panel is then painted from what the first frame
     // decoded. Under the panel nothing need be kept: a panel (604 x 628) lies
-    // 234 px right of and 30 px below the picture's corner (unit1_layout.cpp); a
+    // 234 px right of and 30 px below the picture's corner (main_window_layout.cpp); a
     // pixel's margin allows for the rounding of halves.
     ui->Image1->keepPartsUnderControls(QRect(234 + 1, 30 + 1, 604 - 2, 628 - 2));
     scrollContentWhenSmaller();
@@ -49,14 +50,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->Image2->onClick = [this] { hideRegionMap(); };
     createEstimateActions();
     wireKeyboard();
-    FormCreate();
+    askToOpenMaximised();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
 // A panel comes into being hidden, placed for the window's current size and
 // stacked under the about panel, which covers whatever is shown.
-CalculatorPanel& TForm1::panel(Calculator& calculator) {
+CalculatorPanel& MainWindow::panel(Calculator& calculator) {
     if (calculator.panel == nullptr) {
         registerPanelFonts();
         calculator.panel = calculator.create(*this, ui->centralwidget);
@@ -68,15 +69,15 @@ CalculatorPanel& TForm1::panel(Calculator& calculator) {
 }
 
 // Once the opening handler has set the panel up, the keyboard is in it.
-void TForm1::openCalculator(Calculator& calculator) {
+void MainWindow::openCalculator(Calculator& calculator) {
     CalculatorPanel& opened = panel(calculator);
     opened.open();
     focusFirstTabStop(opened);
 }
 
-void TForm1::FormCreate() { setWindowState(windowState() | Qt::WindowMaximized); }
+void MainWindow::askToOpenMaximised() { setWindowState(windowState() | Qt::WindowMaximized); }
 
-void TForm1::hideStartScreen() {
+void MainWindow::hideStartScreen() {
     for (const Calculator& calculator : calculators_) calculator.choice->hide();
     ui->Memo1->hide();
     for (const Calculator& calculator : calculators_) {
@@ -84,7 +85,7 @@ void TForm1::hideStartScreen() {
     }
 }
 
-void TForm1::returnToStartScreen() {
+void MainWindow::returnToStartScreen() {
     for (const Calculator& calculator : calculators_) {
         if (calculator.panel != nullptr) calculator.panel->hide();
     }
@@ -97,7 +98,7 @@ void TForm1::returnToStartScreen() {
 
 // The about panel is built when first asked for: the start screen does not
 // show it. Made last, it lies above everything made before it.
-void TForm1::showAbout() {
+void MainWindow::showAbout() {
     if (about_ == nullptr) {
         registerPanelFonts();
         about_ = new Panel(ui->centralwidget);
@@ -110,13 +111,13 @@ void TForm1::showAbout() {
     about_->show();
 }
 
-void TForm1::stackUnderAbout(QWidget* widget) {
+void MainWindow::stackUnderAbout(QWidget* widget) {
     if (about_ != nullptr) widget->stackUnder(about_);
 }
 
 // Once the first frame is on the screen, what it did not need is set up while
 // the user reads it.
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
@@ -128,28 +129,28 @@ void TForm1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TForm1::hideAbout() {
+void MainWindow::hideAbout() {
     if (about_ == nullptr || about_->isHidden()) return;
     about_->hide();
     returnFocus(focusBeforeAbout_);
 }
 
-void TForm1::showRegionMap(CalculatorPanel& asking) {
+void MainWindow::showRegionMap(CalculatorPanel& asking) {
     focusBeforeMap_ = focusInWindow();
     ui->Image2->show();
     asking.hide();
     underRegionMap_ = &asking;
 }
 
-void TForm1::hideRegionMap() {
+void MainWindow::hideRegionMap() {
     ui->Image2->hide();
     if (underRegionMap_ != nullptr) underRegionMap_->show();
     returnFocus(focusBeforeMap_);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    placeForSize();
 }
 
 }  // namespace kladomer

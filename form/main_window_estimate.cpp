@@ -3,27 +3,27 @@
 // back to the screen it was opened from.
 #include "form/estimate_actions.h"
 #include "form/estimate_list_screen.h"
-#include "form/unit1.h"
-#include "ui_unit1.h"
+#include "form/main_window.h"
+#include "ui_main_window.h"
 
 namespace kladomer {
 
-void TForm1::openJobFile(const QString& fileName) { estimateActions_->openJobFile(fileName); }
+void MainWindow::openJobFile(const QString& fileName) { estimateActions_->openJobFile(fileName); }
 
-void TForm1::openHandedOverFile(const QString& fileName) {
+void MainWindow::openHandedOverFile(const QString& fileName) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     if (!fileName.isEmpty()) openJobFile(fileName);
 }
 
-void TForm1::createEstimateActions() {
+void MainWindow::createEstimateActions() {
     estimateActions_ = new EstimateActions(
         {*this, [this] { showEstimateList(); }, [this] { closeEstimateList(); }});
     estimateActions_->addWindowButton(*ui->Memo1, *ui->SpeedButton1);
 }
 
-CalculatorPanel* TForm1::shownCalculator() const {
+CalculatorPanel* MainWindow::shownCalculator() const {
     for (const Calculator& calculator : calculators_) {
         if (calculator.panel != nullptr && !calculator.panel->isHidden()) return calculator.panel;
     }
@@ -32,7 +32,7 @@ CalculatorPanel* TForm1::shownCalculator() const {
 
 // The list's screen takes the place of the calculator panel or of the start
 // screen; the calculator keeps everything it shows.
-void TForm1::showEstimateList() {
+void MainWindow::showEstimateList() {
     if (estimateList_ == nullptr) {
         estimateList_ = estimateActions_->createListScreen(ui->centralwidget);
         placePanel(estimateList_, frameGeometry().width(), frameGeometry().height());
@@ -48,7 +48,7 @@ void TForm1::showEstimateList() {
     estimateList_->show();
 }
 
-void TForm1::closeEstimateList() {
+void MainWindow::closeEstimateList() {
     estimateList_->hide();
     if (listOpenedFrom_ != nullptr) {
         listOpenedFrom_->show();
