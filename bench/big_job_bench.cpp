@@ -8,7 +8,6 @@
 //   build/bench/big_job_bench [--check]
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -25,20 +24,11 @@
 #include "estimate/job_file.h"
 #include "form/main_window.h"
 #include "startup/startup.h"
+#include "tests/support/private_folders.h"
 
 namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-
-// Everything the program keeps goes to a scratch folder, as in the tests.
-void privateFolders(const QTemporaryDir& root) {
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                 "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString path = root.filePath(QString::fromLatin1(variable));
-        QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(variable, QFile::encodeName(path));
-    }
-}
 
 // Until the window has nothing left to do: posted events, layouts, painting.
 void settle() {
@@ -78,8 +68,9 @@ bool report(const char* what, double figure, double budget, const char* unit) {
 
 int main(int argc, char** argv) {
     const bool check = argc > 1 && std::strcmp(argv[1], "--check") == 0;
+    // Everything the program keeps goes to a scratch folder, as in the tests.
+    const kladomer::test::PrivateFolders folders;
     const QTemporaryDir root;
-    privateFolders(root);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     kladomer::prepareProcess();
     QApplication app(argc, argv);

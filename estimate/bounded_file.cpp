@@ -11,6 +11,8 @@ QString megabytes(qint64 bytes) {
     return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024)) + QStringLiteral(" МБ");
 }
 
+FileRefusal unreadable() { return {QStringLiteral("Файл нельзя прочитать.")}; }
+
 FileRefusal tooLarge(qint64 limit) {
     return {QStringLiteral("Файл больше ") + megabytes(limit) +
             QStringLiteral(": смета такого размера не бывает.")};
@@ -30,15 +32,12 @@ std::variant<QByteArray, FileRefusal> readBoundedFile(const QString& fileName, q
     }
     if (info.size() > limit) return tooLarge(limit);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileRefusal{QStringLiteral("Файл нельзя прочитать.")};
+    if (!file.open(QIODevice::ReadOnly)) return unreadable();
     // The file may have grown since it was looked at, or been swapped for
     // another: never more than the limit is taken.
     QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit) return tooLarge(limit);
-    if (file.error() != QFileDevice::NoError) {
-        return FileRefusal{QStringLiteral("Файл нельзя прочитать.")};
-    }
+    if (file.error() != QFileDevice::NoError) return unreadable();
     return bytes;
 }
 

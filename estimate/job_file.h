@@ -31,7 +31,7 @@ struct JobReadError {
 std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes);
 
 // The largest job file read. A job of 1,000 items, far more than a house
-// needs, takes about 1.2 MB; this lets in some 6,500.
+// needs, takes about 1.2 MB; this lets in some 6,000 of the largest items.
 inline constexpr qint64 kJobFileSizeLimit = 8 * 1024 * 1024;
 
 // The job a file holds, or why it cannot be read: besides jobFromJson's

@@ -7,7 +7,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <algorithm>
 
 #include "estimate/estimate_job.h"
 #include "estimate/price_memory.h"
@@ -101,15 +100,11 @@ void EstimatePurchaseView::reprice() {
     const ShoppingList list = pricedList(totals_, job_.job().prices);
     QTableWidget& table = *c_.purchases;
     const QSignalBlocker quiet(table);
-    const bool sameRows = table.rowCount() == list.lines.size() &&
-                          std::equal(list.lines.begin(), list.lines.end(), keys_.begin(),
-                                     keys_.end(), [](const ShoppingLine& line, const QString& key) {
-                                         return line.line.priceKey() == key;
-                                     });
-    if (!sameRows) {
-        table.setRowCount(static_cast<int>(list.lines.size()));
-        keys_.clear();
+    bool sameRows = table.rowCount() == list.lines.size();
+    for (int row = 0; sameRows && row < table.rowCount(); ++row) {
+        sameRows = keyOf(row) == list.lines[row].line.priceKey();
     }
+    if (!sameRows) table.setRowCount(static_cast<int>(list.lines.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         const ShoppingLine& line = list.lines[row];
         const QString price = line.priceKopecks ? moneyText(*line.priceKopecks) : QString();
@@ -120,8 +115,8 @@ void EstimatePurchaseView::reprice() {
             table.item(row, Cost)->setText(cost);
             continue;
         }
-        keys_.append(line.line.priceKey());
         table.setItem(row, Material, cell(line.line.material, false));
+        table.item(row, Material)->setData(Qt::UserRole, line.line.priceKey());
         table.setItem(row, Quantity, cell(decimalText(line.line.quantity), true));
         table.setItem(row, Unit, cell(line.line.unit, false));
         table.setItem(row, Price, cell(price, true, true));
@@ -132,9 +127,13 @@ void EstimatePurchaseView::reprice() {
                                           QStringLiteral(" руб."));
 }
 
+QString EstimatePurchaseView::keyOf(int row) const {
+    return c_.purchases->item(row, Material)->data(Qt::UserRole).toString();
+}
+
 void EstimatePurchaseView::priceEdited(QTableWidgetItem* edited) {
     if (filling_ || edited->column() != Price) return;
-    const QString key = keys_.value(edited->row());
+    const QString key = keyOf(edited->row());
     const QString typed = edited->text().trimmed();
     std::optional<std::int64_t> kopecks;
     if (!typed.isEmpty()) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 
 #include "estimate/purchase.h"
 
@@ -42,6 +41,8 @@ private:
     void refresh();
     // The prices, costs and total shown again.
     void reprice();
+    // The price key of a row of the table, kept in its material's cell.
+    QString keyOf(int row) const;
     void priceEdited(QTableWidgetItem* cell);
     void stripLengthEdited();
     void showItem();
@@ -51,8 +52,6 @@ private:
     int current_ = -1;
     bool filling_ = false;
     MaterialTotals totals_;
-    // Each row's price key.
-    QStringList keys_;
 };
 
 }  // namespace kladomer

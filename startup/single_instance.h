@@ -30,7 +30,7 @@ public:
     static QString serverName(const QString& dataFolder);
 
 private:
-    bool handOver(const QString& absoluteFile);
+    bool handOver(const QString& name, const QString& absoluteFile);
     void answer();
 
     QLocalServer* server_ = nullptr;

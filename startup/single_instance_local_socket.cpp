@@ -41,7 +41,7 @@ bool SingleInstance::handOverOrListen(const std::optional<QString>& jobFile,
     const QString name =
         serverName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString absoluteFile = jobFile ? QFileInfo(*jobFile).absoluteFilePath() : QString();
-    if (handOver(absoluteFile)) return true;
+    if (handOver(name, absoluteFile)) return true;
     received_ = std::move(received);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -50,17 +50,16 @@ bool SingleInstance::handOverOrListen(const std::optional<QString>& jobFile,
     // Another start may have begun listening since; otherwise the socket is
     // left from a program that ended without closing it.
     if (server_->serverError() == QAbstractSocket::AddressInUseError) {
-        if (handOver(absoluteFile)) return true;
+        if (handOver(name, absoluteFile)) return true;
         QLocalServer::removeServer(name);
         server_->listen(name);
     }
     return false;
 }
 
-bool SingleInstance::handOver(const QString& absoluteFile) {
+bool SingleInstance::handOver(const QString& name, const QString& absoluteFile) {
     QLocalSocket socket;
-    socket.connectToServer(
-        serverName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kAnswerWaitMs)) return false;
     QByteArray message = absoluteFile.toUtf8();
     message.replace('\n', ' ');
