@@ -155,7 +155,7 @@ pictures:
 fonts:
 	assets/tools/make_fonts.sh
 
-CXX_SOURCES = find app calc controls estimate form numbers print startup tests bench fuzz -name '*.cpp' -o -name '*.h'
+CXX_SOURCES = find app calc controls estimate estimate_ui form numbers print startup tests bench fuzz -name '*.cpp' -o -name '*.h'
 
 format:
 	@scripts/install-packages.sh clang-format

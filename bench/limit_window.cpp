@@ -13,8 +13,8 @@
 
 #include "controls/picture_painting.h"
 #include "controls/png_decoding.h"
-#include "form/estimate_icons.h"
-#include "form/look_roles.h"
+#include "estimate_ui/estimate_icons.h"
+#include "controls/look_roles.h"
 #include "startup/fonts.h"
 
 namespace {

@@ -26,7 +26,7 @@ struct Press {
 std::vector<Press> presses() {
     constexpr int kBrick = 1, kOneStorey = 0, kSlab = 0, kRegion = 0, kRoof = 1;
     const std::int32_t levels = slabLevelsFor(kOneStorey);
-    const std::int32_t slabLoadSum = levels * slabLoadFor(kSlab);
+    const std::int32_t slabLoadSum = kladomer::slabLoadSum(std::vector<int>(levels, kSlab));
     const std::int32_t areaLoad =
         areaLoadFor(snowLoadFor(kRegion), slabLoadSum, levels, roofLoadFor(kRoof)).value_or(0);
     std::vector<Press> all;
@@ -41,7 +41,7 @@ std::vector<Press> presses() {
                         .wallMaterial = kBrick,
                         .wallThickness = thickness,
                         .wallHeight = height,
-                        .wallPosition = static_cast<int>(WallPosition::Inner),
+                        .wallPosition = WallPosition::Inner,
                         .basementHeight = basement,
                         .region = kRegion,
                         .slabLoadSum = slabLoadSum,

@@ -84,6 +84,17 @@ constexpr std::array<std::int32_t, 13> kSlabLoad{
 
 std::int32_t slabLoadFor(int item) { return lookup(kSlabLoad, item); }
 
+std::int32_t slabLoadSum(std::span<const int> slabItems) {
+    std::int32_t sum = 0;
+    for (int item : slabItems) sum = wrapAdd(sum, slabLoadFor(item));
+    return sum;
+}
+
+std::optional<WallPosition> wallPositionFor(int item) {
+    if (item < 0) return std::nullopt;
+    return item == 0 ? WallPosition::Inner : WallPosition::Outer;
+}
+
 // kg/m² by the roof type list.
 constexpr std::array<std::int32_t, 7> kRoofLoad{
     405,  // Ж/б плиты + цементная стяжка + рубероид/гидроизол
@@ -206,8 +217,8 @@ std::variant<FoundationSize, FoundationProblem> foundationSize(const FoundationI
     // passed, so the checks report exactly as they would without it.
     const WholeFigure wallWeight = wallWeightFor(wallDensity, *in.wallHeight, *in.wallThickness);
 
-    if (in.wallPosition < 0) return stop(Kind::NoWallPosition);
-    const WallPosition wall = in.wallPosition == 0 ? WallPosition::Inner : WallPosition::Outer;
+    if (!in.wallPosition) return stop(Kind::NoWallPosition);
+    const WallPosition wall = *in.wallPosition;
 
     if (!in.basementHeight) return stop(Kind::NoBasementHeight);
     const WholeFigure foundationHeight = foundationHeightFor(*in.basementHeight);

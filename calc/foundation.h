@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace kladomer {
@@ -31,11 +32,16 @@ std::int32_t slabLevelsFor(int item);
 std::int32_t wallDensityFor(int item);
 // Area load of one slab level.
 std::int32_t slabLoadFor(int item);
+// The area loads of the slab levels added, by their slab-type items, summed as
+// the 32-bit sum wraps.
+std::int32_t slabLoadSum(std::span<const int> slabItems);
 std::int32_t roofLoadFor(int item);
 std::int32_t snowLoadFor(int item);
 
 // The wall-position list: item 0 "внутренняя", item 1 "наружная".
 enum class WallPosition { Inner = 0, Outer = 1 };
+// The list's item as a position; none when nothing is picked.
+std::optional<WallPosition> wallPositionFor(int item);
 
 // Foundation height from the basement height.
 WholeFigure foundationHeightFor(std::int32_t basementHeight);
@@ -72,7 +78,7 @@ struct FoundationInputs {
     int wallMaterial = -1;
     std::optional<std::int32_t> wallThickness;
     std::optional<std::int32_t> wallHeight;
-    int wallPosition = -1;  // a WallPosition item
+    std::optional<WallPosition> wallPosition;
     std::optional<std::int32_t> basementHeight;
     int region = -1;
     std::int32_t slabLoadSum = 0;  // kg/m², the levels' area loads added up

@@ -29,11 +29,11 @@ struct Estimate {
     // The item's own title in a job; the calculator's name until the user
     // gives another.
     QString title;
-    QList<EstimateFigure> inputs;
-    QList<EstimateFigure> results;
+    QList<EstimateFigure> inputs = {};
+    QList<EstimateFigure> results = {};
     // Lines shown with the results as they stand (the composition line).
-    QStringList resultLines;
-    QDate date;
+    QStringList resultLines = {};
+    QDate date = {};
 
     // What the job adds to the record for buying (purchase.h): a waste
     // allowance in whole percent, and a strip foundation's length in metres

@@ -84,7 +84,7 @@ void EstimateJob::setStripLength(qsizetype index, const QString& metres) {
 }
 
 void EstimateJob::setBagKg(int kilograms) {
-    if (kilograms == job_.bagKg || (kilograms != 25 && kilograms != 40 && kilograms != 50)) return;
+    if (kilograms == job_.bagKg || !isBagSize(kilograms)) return;
     job_.bagKg = kilograms;
     // Every item's bags are counted anew.
     if (!job_.items.isEmpty()) emit itemsChanged(0, job_.items.size() - 1);

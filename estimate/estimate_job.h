@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -16,12 +17,19 @@ namespace kladomer {
 
 inline const QString kDefaultJobName = QStringLiteral("Смета");
 
+// The bag sizes of cement a job may be bought in, and the default one.
+inline constexpr int kBagSizes[] = {25, 40, 50};
+inline constexpr int kDefaultBagKg = 50;
+constexpr bool isBagSize(int kilograms) {
+    return std::ranges::find(kBagSizes, kilograms) != std::ranges::end(kBagSizes);
+}
+
 struct Job {
     QString name = kDefaultJobName;
     QString address;
     QList<Estimate> items;
-    // Cement is bought in bags of this many kilograms (25, 40 or 50).
-    int bagKg = 50;
+    // Cement is bought in bags of this many kilograms, one of kBagSizes.
+    int bagKg = kDefaultBagKg;
     // The job's prices in kopecks, by material and unit (PurchaseLine::priceKey).
     QMap<QString, std::int64_t> prices = {};
 

@@ -265,7 +265,7 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
     job.address = reader.text(root, "address", true);
     for (const QJsonValue item : reader.array(root, "items")) job.items.append(reader.item(item));
     job.bagKg = static_cast<int>(reader.whole(root.value(QStringLiteral("bagKg")), 25, 50, 50));
-    if (job.bagKg != 25 && job.bagKg != 40 && job.bagKg != 50) reader.ok = false;
+    if (!isBagSize(job.bagKg)) reader.ok = false;
     const QJsonValue prices = root.value(QStringLiteral("prices"));
     if (!prices.isUndefined() && !prices.isObject()) reader.ok = false;
     const QJsonObject priceObject = prices.toObject();

@@ -15,9 +15,6 @@
 
 namespace kladomer {
 
-// The bag sizes of cement a job may be bought in, and the default one.
-inline constexpr int kBagSizes[] = {25, 40, 50};
-inline constexpr int kDefaultBagKg = 50;
 inline constexpr int kLargestWaste = 100;
 
 struct PurchaseLine {

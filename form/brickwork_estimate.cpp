@@ -10,23 +10,14 @@
 namespace kladomer {
 
 Estimate BrickworkPanel::describe() const {
-    Estimate estimate{QStringLiteral("Кирпичная кладка"),
-                      QStringLiteral("Кирпичная кладка"),
-                      {},
-                      {},
-                      {},
-                      QDate::currentDate()};
-    // "Расчет" is disabled exactly while a result is shown.
-    const bool resultShown = !ui->BitBtn5->isEnabled();
+    Estimate estimate = newEstimate(QStringLiteral("Кирпичная кладка"));
     const QString cm = QStringLiteral("см");
     estimate.inputs << choiceEntry(QStringLiteral("Толщина стены"), *ui->ComboBox1)
                     << fieldEntry(QStringLiteral("Длина стены"), *ui->Edit5, cm)
                     << fieldEntry(QStringLiteral("Высота стены"), *ui->Edit6, cm)
-                    << memoEntry(QStringLiteral("Проемы"), *ui->Memo2,
-                                 resultShown ? openingLinesInResult_ : -1)
+                    << memoEntry(QStringLiteral("Проемы"), *ui->Memo2, openingLinesInResult_)
                     << choiceEntry(QStringLiteral("Размер кирпича"), *ui->ComboBox2)
                     << choiceEntry(QStringLiteral("Облицовка"), *ui->ComboBox3);
-    if (!resultShown) return estimate;
     const QString pieces = QStringLiteral("шт");
     EstimateFigure bricks = fieldEntry(QStringLiteral("Кирпич"), *ui->LabeledEdit1, pieces);
     bricks.details = {ui->Label11->text()};

@@ -10,8 +10,8 @@
 #include "controls/combo_box.h"
 #include "controls/edit.h"
 #include "controls/label.h"
+#include "controls/look.h"
 #include "controls/memo.h"
-#include "form/look.h"
 #include "form/panel_conventions.h"
 #include "ui_brickwork_panel.h"
 
@@ -135,7 +135,6 @@ void BrickworkPanel::calculate() {
     const auto quantities = brickQuantities(norms, *length, *height, state_.openingArea);
     // Too large: no result, and the openings stay for the corrected calculation.
     if (!quantities) return messageLine_.showTooLarge();
-    state_.wallVolume = quantities->wallVolume;
     state_.openingArea = 0;
     c.ordinaryBricks->assignText(wholeText(quantities->ordinaryBricks));
     c.mortarLitres->assignText(wholeText(quantities->mortarLitres));

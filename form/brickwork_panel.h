@@ -35,8 +35,6 @@ public:
         std::int32_t openingArea = 0;
         // cm²: the opening added last.
         std::int32_t lastOpeningArea = 0;
-        // m³: the gross volume of the wall last calculated.
-        double wallVolume = 0.0;
     };
     const State& state() const { return state_; }
 

@@ -4,10 +4,7 @@
 // only through PanelHost.
 #pragma once
 
-#include <optional>
-
-#include "controls/panel.h"
-#include "estimate/estimate.h"
+#include "estimate_ui/estimating_panel.h"
 
 namespace kladomer {
 
@@ -30,10 +27,10 @@ protected:
 };
 
 // What the window needs of every calculator panel.
-class CalculatorPanel : public Panel {
+class CalculatorPanel : public EstimatingPanel {
     Q_OBJECT
 public:
-    using Panel::Panel;
+    using EstimatingPanel::EstimatingPanel;
 
     // Its choice on the start screen was clicked: the panel shows itself,
     // set up as its opening handler gives.
@@ -42,30 +39,6 @@ public:
     // The start screen has just been hidden; a panel hides here whatever of its
     // own goes with the start screen.
     virtual void hideWithStartScreen() {}
-
-    // The record of the panel's last calculation: the inputs that produced its
-    // results and the figures as it showed them, dated that day. None before
-    // a calculation, and none again once any field or list of the panel
-    // changes, until the next calculation.
-    const std::optional<Estimate>& currentEstimate() const { return current_; }
-
-signals:
-    void currentEstimateChanged();
-
-protected:
-    // What the panel shows now as an estimate, read from its fields.
-    virtual Estimate describe() const = 0;
-
-    // Called by a calculation once it has written all of its results.
-    void recordEstimate();
-    // Every field, list and memo of the panel drops the record when it
-    // changes; the panel's constructor calls this once its form is set up.
-    void dropEstimateOnChange();
-
-private:
-    void dropEstimate();
-
-    std::optional<Estimate> current_;
 };
 
 // Builds a calculator's panel, hidden, as a child of parent.

@@ -10,8 +10,8 @@
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/edit.h"
+#include "controls/look.h"
 #include "controls/memo.h"
-#include "form/look.h"
 #include "form/panel_conventions.h"
 #include "numbers/numbers.h"
 #include "ui_foundation_panel.h"
@@ -98,7 +98,8 @@ void FoundationPanel::open() {
 
 // Span II belongs to an inner wall only, and opens to a mouse click alone.
 void FoundationPanel::spanTwoClicked() {
-    controls_.spanTwo->setReadOnly(controls_.wallPosition->itemIndex() != 0);
+    controls_.spanTwo->setReadOnly(wallPositionFor(controls_.wallPosition->itemIndex()) !=
+                                   WallPosition::Inner);
 }
 
 // "+": the chosen slab type becomes one more level of the building.
@@ -107,10 +108,9 @@ void FoundationPanel::addSlabLevel() {
     messageLine_.clear();
     const int slab = c.slabType->itemIndex();
     if (slab < 0) return messageLine_.listProblem(kNoSlabType, c.slabType);
-    state_.slabLoadSum = wrapAdd(state_.slabLoadSum, slabLoadFor(slab));
     c.slabLevels->replaceFirstLine(kSlabHeading);
     c.slabLevels->appendLine(c.slabType->itemText(slab));
-    state_.slabLevelCount = wrapAdd(state_.slabLevelCount, 1);
+    state_.slabLevels.push_back(slab);
 }
 
 // The fields as "Расчет" reads them; the rule decides what each one means.
@@ -122,11 +122,11 @@ FoundationInputs FoundationPanel::readInputs() const {
         .wallMaterial = c.wallMaterial->itemIndex(),
         .wallThickness = readWholeField(c.wallThickness),
         .wallHeight = readWholeField(c.wallHeight),
-        .wallPosition = c.wallPosition->itemIndex(),
+        .wallPosition = wallPositionFor(c.wallPosition->itemIndex()),
         .basementHeight = readWholeField(c.basementHeight),
         .region = c.region->itemIndex(),
-        .slabLoadSum = state_.slabLoadSum,
-        .slabLevelCount = state_.slabLevelCount,
+        .slabLoadSum = slabLoadSum(state_.slabLevels),
+        .slabLevelCount = static_cast<std::int32_t>(state_.slabLevels.size()),
         .spanOne = readWholeField(c.spanOne),
         .spanTwo = readWholeField(c.spanTwo),
         .roof = c.roof->itemIndex(),

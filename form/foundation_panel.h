@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "form/calculator_panel.h"
 #include "form/message_line.h"
@@ -31,9 +32,8 @@ public:
     // What the panel keeps between its events: the slab levels added since
     // the last reset.
     struct State {
-        // Sum of the area loads of the levels, kg/m².
-        std::int32_t slabLoadSum = 0;
-        std::int32_t slabLevelCount = 0;
+        // The slab-type items of the levels added with "+", in order.
+        std::vector<int> slabLevels;
     };
     const State& state() const { return state_; }
 

@@ -7,12 +7,7 @@
 namespace kladomer {
 
 Estimate LumberPanel::describe() const {
-    Estimate estimate{QStringLiteral("Пиломатериал"),
-                      QStringLiteral("Пиломатериал"),
-                      {},
-                      {},
-                      {},
-                      QDate::currentDate()};
+    Estimate estimate = newEstimate(QStringLiteral("Пиломатериал"));
     const QString mm = QStringLiteral("мм");
     estimate.inputs << fieldEntry(QStringLiteral("Толщина"), *ui->Edit14, mm)
                     << fieldEntry(QStringLiteral("Ширина"), *ui->Edit15, mm)
@@ -21,13 +16,6 @@ Estimate LumberPanel::describe() const {
         fieldEntry(QStringLiteral("Количество"), *ui->Edit18, QStringLiteral("шт"));
     const EstimateFigure volume =
         fieldEntry(QStringLiteral("Объем"), *ui->Edit19, QStringLiteral("куб. м"));
-    // Only a calculation writes the pieces per cubic metre; opening and
-    // "Сброс" empty it.
-    if (ui->Edit17->text().isEmpty()) {
-        if (!ui->Edit18->text().isEmpty() || ui->Edit19->text().isEmpty()) estimate.inputs << count;
-        if (!ui->Edit19->text().isEmpty()) estimate.inputs << volume;
-        return estimate;
-    }
     estimate.inputs << (countGiven_ ? count : volume);
     estimate.results << (countGiven_ ? volume : count)
                      << fieldEntry(QStringLiteral("Штук в 1 куб. м"), *ui->Edit17,

@@ -9,7 +9,7 @@
 #include "calc/lumber.h"
 #include "controls/buttons.h"
 #include "controls/edit.h"
-#include "form/look.h"
+#include "controls/look.h"
 #include "form/panel_conventions.h"
 #include "ui_lumber_panel.h"
 

@@ -2,11 +2,11 @@
 
 #include <QTimer>
 
+#include "controls/look.h"
 #include "controls/png_decoding.h"
+#include "estimate_ui/estimate_actions.h"
 #include "form/brickwork_panel.h"
-#include "form/estimate_actions.h"
 #include "form/foundation_panel.h"
-#include "form/look.h"
 #include "form/lumber_panel.h"
 #include "form/mortar_panel.h"
 #include "startup/fonts.h"

@@ -1,8 +1,8 @@
 // The window's side of the estimate: which calculator is on the screen, the
 // list's button on the start screen, and the switch to the list's screen and
 // back to the screen it was opened from.
-#include "form/estimate_actions.h"
-#include "form/estimate_list_screen.h"
+#include "estimate_ui/estimate_actions.h"
+#include "estimate_ui/estimate_list_screen.h"
 #include "form/main_window.h"
 #include "ui_main_window.h"
 

@@ -24,12 +24,7 @@ constexpr Quantity kQuantities[] = {{MixPart::Cement, "Цемент", "кг"},
 }  // namespace
 
 Estimate MortarPanel::describe() const {
-    Estimate estimate{QStringLiteral("Строительный раствор"),
-                      QStringLiteral("Строительный раствор"),
-                      {},
-                      {},
-                      {},
-                      QDate::currentDate()};
+    Estimate estimate = newEstimate(QStringLiteral("Строительный раствор"));
     estimate.inputs << choiceEntry(QStringLiteral("Марка раствора"), *controls_.mix)
                     << choiceEntry(QStringLiteral("Марка цемента"), *controls_.cement);
     for (const Quantity& kind : kQuantities) {
@@ -37,15 +32,14 @@ Estimate MortarPanel::describe() const {
         if (quantity.text().isEmpty()) continue;
         const EstimateFigure entry =
             fieldEntry(QString::fromUtf8(kind.name), quantity, QString::fromUtf8(kind.unit));
-        // Before a result every filled field is what the user typed; with one,
-        // the field typed before the press is the input and the rest results.
-        if (!resultShown_ || kind.part == typedPart_) {
+        // The field typed before the press is the input, the rest results.
+        if (kind.part == typedPart_) {
             estimate.inputs << entry;
         } else {
             estimate.results << entry;
         }
     }
-    if (resultShown_) estimate.resultLines << controls_.composition->text();
+    estimate.resultLines << controls_.composition->text();
     return estimate;
 }
 

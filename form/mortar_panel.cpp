@@ -7,7 +7,7 @@
 #include "controls/combo_box.h"
 #include "controls/edit.h"
 #include "controls/label.h"
-#include "form/look.h"
+#include "controls/look.h"
 #include "form/panel_conventions.h"
 #include "ui_mortar_panel.h"
 
@@ -81,7 +81,6 @@ void MortarPanel::open() {
 
 // The field that changed becomes the source; the other three are locked.
 void MortarPanel::amountTyped(MixPart part) {
-    resultShown_ = false;
     state_.source = part;
     for (const MixPart other : kMixParts) {
         if (other != part) amountField(other)->setReadOnly(true);
@@ -117,11 +116,6 @@ void MortarPanel::gravelClicked() {
     controls_.gravel->setReadOnly(!isConcreteMix(controls_.mix->itemIndex()));
 }
 
-void MortarPanel::takeConcreteShares() {
-    const int mix = controls_.mix->itemIndex();
-    if (isConcreteMix(mix)) state_.shares = concreteShares(mix, controls_.cement->itemIndex());
-}
-
 void MortarPanel::startOver() {
     clearAmounts();
     for (const MixPart part : kMixParts) amountField(part)->setReadOnly(false);
@@ -134,7 +128,7 @@ void MortarPanel::calculate() {
     if (cement < 0) return messageLine_.show(kNoCement);
     const int mix = controls_.mix->itemIndex();
     if (mix < 0) return messageLine_.show(kNoMix);
-    state_.sandPerCement = sandPerCement(cement);
+    bool calculated = false;
     if (state_.source) {
         // Writing the results changes the source; the one read stays the one used.
         const MixPart source = *state_.source;
@@ -143,7 +137,6 @@ void MortarPanel::calculate() {
             messageLine_.show(kBadEntry);
             startOver();
         } else {
-            if (isConcreteMix(mix)) takeConcreteShares();
             const auto amounts = completeMix(mix, cement, source, *value);
             if (!amounts) {
                 messageLine_.showTooLarge();
@@ -152,12 +145,12 @@ void MortarPanel::calculate() {
                     amountField(amount.part)->assignText(wholeText(amount.value));
                 }
                 typedPart_ = source;
-                resultShown_ = !amounts->empty();
+                calculated = !amounts->empty();
             }
         }
     }
     controls_.composition->assignText(QString::fromStdString(compositionLine(mix, cement)));
-    if (resultShown_) recordEstimate();
+    if (calculated) recordEstimate();
 }
 
 void MortarPanel::reset() {

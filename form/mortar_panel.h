@@ -32,8 +32,6 @@ public:
         // The quantity field whose text changed last, the source of the next
         // calculation; none before the first change.
         std::optional<MixPart> source;
-        std::int32_t sandPerCement = 0;
-        ConcreteShares shares{};
     };
     const State& state() const { return state_; }
 
@@ -44,13 +42,12 @@ protected:
     Estimate describe() const override;  // mortar_estimate.cpp
 
 private:
-    void mixPicked();                // ComboBox4Click
-    void cementPicked();             // ComboBox5Click
-    void gravelClicked();            // Edit3Click
-    void calculate();                // BitBtn1Click
-    void reset();                    // BitBtn3Click
-    void startOver();                // Vvod
-    void takeConcreteShares();       // Beton
+    void mixPicked();      // ComboBox4Click
+    void cementPicked();   // ComboBox5Click
+    void gravelClicked();  // Edit3Click
+    void calculate();      // BitBtn1Click
+    void reset();          // BitBtn3Click
+    void startOver();
     void amountTyped(MixPart part);  // Edit1Change … Edit4Change
     void listPicked(bool otherListChosen);
     void clearAmounts();
@@ -74,10 +71,8 @@ private:
     Controls controls_;
     MessageLine messageLine_;  // Label9
     State state_;
-    // The field typed into before the last press that wrote amounts, and
-    // whether those amounts still stand (no field has changed since).
+    // The field typed into before the last press that wrote amounts.
     MixPart typedPart_ = MixPart::Cement;
-    bool resultShown_ = false;
 };
 
 }  // namespace kladomer

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "form/look_roles.h"
+#include "controls/look_roles.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -17,7 +17,7 @@ namespace kladomer {
 // The panel's Designer form, set up on it; a panel builds it first, so that
 // its other members can be bound to the form's controls. The panel has its
 // role's look before the form makes the controls, so they are made with its
-// colours and font rather than changed to them (form/look_roles.h).
+// colours and font rather than changed to them (controls/look_roles.h).
 template <class Form, class Panel>
 std::unique_ptr<Form> setUpForm(Panel* panel) {
     applyRole(panel, Role::Panel);

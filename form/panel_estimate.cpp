@@ -8,6 +8,10 @@
 
 namespace kladomer {
 
+Estimate newEstimate(const QString& calculator) {
+    return Estimate{.calculator = calculator, .title = calculator, .date = QDate::currentDate()};
+}
+
 EstimateFigure choiceEntry(const QString& name, const ComboBox& list) {
     const int index = list.itemIndex();
     return choiceFigure(name, index, list.itemText(index));

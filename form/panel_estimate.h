@@ -10,6 +10,9 @@ namespace kladomer {
 class ComboBox;
 class Memo;
 
+// An estimate of the calculator, titled after it and dated today, with
+// nothing in it yet.
+Estimate newEstimate(const QString& calculator);
 // A list's chosen item under a name.
 EstimateFigure choiceEntry(const QString& name, const ComboBox& list);
 // A field's text as typed, with its unit.

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "calc/foundation.h"
 #include "fuzz/check.h"
@@ -122,11 +123,10 @@ void panelCalculation(FuzzedDataProvider& input) {
     const int roofItem = input.ConsumeIntegralInRange(0, 6);
     const int regionItem = input.ConsumeIntegralInRange(0, 5);
     const auto position = static_cast<WallPosition>(input.ConsumeIntegralInRange(0, 1));
-    std::int32_t slabLoadSum = 0;
-    const int slabLevels = input.ConsumeIntegralInRange(0, kMostSlabLevels);
-    for (int i = 0; i < slabLevels; ++i) {
-        slabLoadSum += kladomer::slabLoadFor(input.ConsumeIntegralInRange(0, 12));
-    }
+    std::vector<int> slabItems(input.ConsumeIntegralInRange(0, kMostSlabLevels));
+    for (int& item : slabItems) item = input.ConsumeIntegralInRange(0, 12);
+    const int slabLevels = static_cast<int>(slabItems.size());
+    const std::int32_t slabLoadSum = kladomer::slabLoadSum(slabItems);
     const std::int32_t thickness = anyWhole(input), wallHeight = anyWhole(input),
                        spanOne = anyWhole(input), spanTwo = anyWhole(input);
     // Often the basement that leaves the soil nothing to bear.
@@ -151,7 +151,7 @@ void panelCalculation(FuzzedDataProvider& input) {
         .wallMaterial = wallItem,
         .wallThickness = thickness,
         .wallHeight = wallHeight,
-        .wallPosition = static_cast<int>(position),
+        .wallPosition = position,
         .basementHeight = basement,
         .region = regionItem,
         .slabLoadSum = slabLoadSum,

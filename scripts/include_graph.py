@@ -10,7 +10,7 @@ import re
 import sys
 from pathlib import Path
 
-FOLDERS = ["app", "startup", "form", "controls", "estimate", "print", "calc", "numbers"]
+FOLDERS = ["app", "startup", "form", "estimate_ui", "controls", "estimate", "print", "calc", "numbers"]
 INCLUDE = re.compile(r'^#include "([a-z_]+)/([a-z_0-9]+)\.h"', re.M)
 
 

@@ -19,7 +19,7 @@
 #include "form/brickwork_panel.h"
 #include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
-#include "form/look_roles.h"
+#include "controls/look_roles.h"
 #include "form/lumber_panel.h"
 #include "form/main_window.h"
 #include "tests/widget_driver.h"

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/foundation.h"
 #include "controls/combo_box.h"
 #include "controls/panel.h"
 #include "tests/gui_test_main.h"
@@ -129,6 +130,9 @@ public:
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
     const FoundationPanel::State& state() { return find<FoundationPanel>("Panel2")->state(); }
+    // The levels added so far: how many, and their area loads summed, kg/m².
+    int levelCount() { return static_cast<int>(state().slabLevels.size()); }
+    std::int32_t loadSum() { return slabLoadSum(state().slabLevels); }
 
     void open() { openCalculator(test::kFoundation); }
     void leave() { leaveCalculator(test::kFoundation); }
@@ -174,8 +178,8 @@ public:
                         "'");
         lines.push_back("Label35 '" + message().toStdString() + "'");
         lines.push_back(std::string("BitBtn10 ") + (calculate()->isEnabled() ? "enabled" : "off"));
-        lines.push_back("slabs " + std::to_string(state().slabLoadSum) + " kg/m2 in " +
-                        std::to_string(state().slabLevelCount));
+        lines.push_back("slabs " + std::to_string(loadSum()) + " kg/m2 in " +
+                        std::to_string(levelCount()));
         return lines;
     }
 
@@ -212,7 +216,7 @@ TEST_F(FoundationPanelTest, PlusWritesTheHeadingOnceAndEachLevelAsListed) {
     plus();
     EXPECT_EQ(message(), QStringLiteral("Введите тип перекрытия!"));
     EXPECT_TRUE(slabLines().isEmpty());
-    EXPECT_EQ(state().slabLevelCount, 0);
+    EXPECT_TRUE(state().slabLevels.empty());
     EXPECT_TRUE(hasKeyboardFocus(find("ComboBox9")));
 
     pick("ComboBox9", 8);
@@ -223,8 +227,8 @@ TEST_F(FoundationPanelTest, PlusWritesTheHeadingOnceAndEachLevelAsListed) {
     EXPECT_EQ(slabLines(),
               QStringList({kSlabHeading, QStringLiteral("Ж/б плиты + доски по брусу+ паркет"),
                            QStringLiteral("Доски по брусу + ГВЛ + утеплитель")}));
-    EXPECT_EQ(state().slabLevelCount, 2);
-    EXPECT_EQ(state().slabLoadSum, 344 + 79);
+    EXPECT_EQ(state().slabLevels, std::vector<int>({8, 12}));
+    EXPECT_EQ(loadSum(), 344 + 79);
 }
 
 TEST_F(FoundationPanelTest, PlusPutsTheHeadingOverWhateverTheUserTypedOnTheFirstLine) {
@@ -292,13 +296,11 @@ TEST_P(FoundationChecks, FirstFailingCheckReportsAndEmptiesOnlyItsField) {
     }
     if (row.step == 11) {
         EXPECT_TRUE(slabLines().isEmpty());
-        EXPECT_EQ(state().slabLoadSum, 0);
-        EXPECT_EQ(state().slabLevelCount, 0);
+        EXPECT_TRUE(state().slabLevels.empty());
     } else {
         const qsizetype levels = static_cast<qsizetype>(entry.slabs.size());
         EXPECT_EQ(slabLines().size(), levels == 0 ? 0 : 1 + levels);
-        EXPECT_EQ(state().slabLoadSum, slabsBefore.slabLoadSum);
-        EXPECT_EQ(state().slabLevelCount, slabsBefore.slabLevelCount);
+        EXPECT_EQ(state().slabLevels, slabsBefore.slabLevels);
     }
     EXPECT_EQ(results(), kNoResults);
     EXPECT_TRUE(calculate()->isEnabled());
@@ -345,7 +347,7 @@ TEST_F(FoundationPanelTest, SoilsThatNeedMoreEndThePressWhateverElseIsEntered) {
         press();
         EXPECT_EQ(message(), QStringLiteral("Для этого типа грунта нужен более сложный расчет!"));
         EXPECT_EQ(results(), kNoResults);
-        EXPECT_EQ(state().slabLevelCount, 3);
+        EXPECT_EQ(levelCount(), 3);
         leave();
     }
 }
@@ -363,8 +365,8 @@ TEST_F(FoundationPanelTest, CountMismatchEmptiesTheLevelsAndTheCorrectCountThenP
     press();
     EXPECT_EQ(message(), QStringLiteral("Кол-во перекрытий должно быть + 2! Повторите ввод!"));
     EXPECT_TRUE(slabLines().isEmpty());
-    EXPECT_EQ(state().slabLevelCount, 0);
-    EXPECT_EQ(state().slabLoadSum, 0);
+    EXPECT_EQ(levelCount(), 0);
+    EXPECT_EQ(loadSum(), 0);
 
     for (const int slab : kExampleB.slabs) {
         pick("ComboBox9", slab);
@@ -450,8 +452,7 @@ TEST_P(FoundationExamples, PressShowsWidthAndHeightAndDisablesItself) {
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(results(), row.shown);
     EXPECT_FALSE(calculate()->isEnabled());
-    EXPECT_EQ(state().slabLoadSum, slabsBefore.slabLoadSum);
-    EXPECT_EQ(state().slabLevelCount, slabsBefore.slabLevelCount);
+    EXPECT_EQ(state().slabLevels, slabsBefore.slabLevels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -527,7 +528,7 @@ TEST_F(FoundationPanelTest, AfterASuccessOnlyResetAllowsAnotherCalculation) {
     // "+" still works, the results and the button stay.
     pick("ComboBox9", 0);
     plus();
-    EXPECT_EQ(state().slabLevelCount, 4);
+    EXPECT_EQ(levelCount(), 4);
     retype(thickness(), "x");
     pressEnter(thickness());
     EXPECT_TRUE(message().isEmpty());
@@ -540,8 +541,8 @@ TEST_F(FoundationPanelTest, AfterASuccessOnlyResetAllowsAnotherCalculation) {
     }
     EXPECT_EQ(results(), kNoResults);
     EXPECT_TRUE(slabLines().isEmpty());
-    EXPECT_EQ(state().slabLevelCount, 0);
-    EXPECT_EQ(state().slabLoadSum, 0);
+    EXPECT_EQ(levelCount(), 0);
+    EXPECT_EQ(loadSum(), 0);
     EXPECT_TRUE(spanTwo()->isReadOnly());
     // The lists keep their items: the dimensions, levels and span II are all it takes.
     EXPECT_EQ(find<QComboBox>("ComboBox6")->currentIndex(), kWetFineSand);
@@ -568,7 +569,7 @@ TEST_F(FoundationPanelTest, ResetAndReopeningLeaveTheMessageLineAsItIs) {
     EXPECT_EQ(message(), kNoRoof);
     plus();  // no slab type needed: the list keeps its pick
     EXPECT_TRUE(message().isEmpty());
-    EXPECT_EQ(state().slabLevelCount, 1);
+    EXPECT_EQ(levelCount(), 1);
 }
 
 // ---- the roof list ------------------------------------------------------------------
@@ -706,8 +707,7 @@ TEST_F(FoundationPanelTest, ZeroDivisorIsReportedAsAFaultAndChangesNothing) {
     EXPECT_TRUE(message().isEmpty());
     EXPECT_EQ(results(), kNoResults);
     EXPECT_TRUE(calculate()->isEnabled());
-    EXPECT_EQ(state().slabLoadSum, slabsBefore.slabLoadSum);
-    EXPECT_EQ(state().slabLevelCount, slabsBefore.slabLevelCount);
+    EXPECT_EQ(state().slabLevels, slabsBefore.slabLevels);
     EXPECT_EQ(slabLines().size(), 3);
 
     retype(field("Edit11"), "719");
@@ -733,8 +733,7 @@ TEST_P(FoundationTooLarge, IsReportedWithoutAResult) {
     EXPECT_EQ(message(), kTooLarge);
     EXPECT_EQ(results(), kNoResults);
     EXPECT_TRUE(calculate()->isEnabled());
-    EXPECT_EQ(state().slabLoadSum, slabsBefore.slabLoadSum);
-    EXPECT_EQ(state().slabLevelCount, slabsBefore.slabLevelCount);
+    EXPECT_EQ(state().slabLevels, slabsBefore.slabLevels);
 }
 
 INSTANTIATE_TEST_SUITE_P(

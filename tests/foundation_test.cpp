@@ -258,10 +258,8 @@ TEST_P(WorkedExampleTest, GivesEveryFigure) {
     ASSERT_EQ(static_cast<std::int32_t>(c.slabItems.size()), levels);
     const WholeFigure wallWeight = wallWeightFor(wallDensityFor(c.wallItem), c.height, c.thickness);
     const WholeFigure foundationHeight = foundationHeightFor(c.basement);
-    std::int32_t slabLoadSum = 0;
-    for (int item : c.slabItems) slabLoadSum = wrapAdd(slabLoadSum, slabLoadFor(item));
-    const WholeFigure areaLoad =
-        areaLoadFor(snowLoadFor(c.regionItem), slabLoadSum, levels, roofLoadFor(c.roofItem));
+    const WholeFigure areaLoad = areaLoadFor(snowLoadFor(c.regionItem), slabLoadSum(c.slabItems),
+                                             levels, roofLoadFor(c.roofItem));
     ASSERT_EQ(wallWeight, c.wallWeight);
     ASSERT_EQ(foundationHeight, c.foundationHeight);
     ASSERT_EQ(areaLoad, c.areaLoad);
@@ -338,18 +336,16 @@ INSTANTIATE_TEST_SUITE_P(Foundation, WorkedExampleTest,
 // the panel reads.
 
 FoundationInputs inputsOf(const ExampleCase& c) {
-    std::int32_t slabLoadSum = 0;
-    for (int item : c.slabItems) slabLoadSum = wrapAdd(slabLoadSum, slabLoadFor(item));
     return FoundationInputs{
         .soil = c.soilItem,
         .storeys = c.storeysItem,
         .wallMaterial = c.wallItem,
         .wallThickness = c.thickness,
         .wallHeight = c.height,
-        .wallPosition = static_cast<int>(c.position),
+        .wallPosition = c.position,
         .basementHeight = c.basement,
         .region = c.regionItem,
-        .slabLoadSum = slabLoadSum,
+        .slabLoadSum = slabLoadSum(c.slabItems),
         .slabLevelCount = static_cast<std::int32_t>(c.slabItems.size()),
         .spanOne = c.spanOne,
         .spanTwo = c.spanTwo,
@@ -422,12 +418,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ProblemCase{"NoHeightBeforeNoPosition",
                                 [](FoundationInputs& in) {
                                     in.wallHeight.reset();
-                                    in.wallPosition = -1;
+                                    in.wallPosition.reset();
                                 },
                                 {Kind::NoWallHeight}},
                     ProblemCase{"NoPositionBeforeNoBasement",
                                 [](FoundationInputs& in) {
-                                    in.wallPosition = -1;
+                                    in.wallPosition.reset();
                                     in.basementHeight.reset();
                                 },
                                 {Kind::NoWallPosition}},
@@ -472,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Kind::NoSpanTwo}},
                     ProblemCase{"OuterWallLooksPastSpanTwo",
                                 [](FoundationInputs& in) {
-                                    in.wallPosition = static_cast<int>(WallPosition::Outer);
+                                    in.wallPosition = WallPosition::Outer;
                                     in.spanTwo.reset();
                                     in.roof = -1;
                                 },

@@ -11,7 +11,7 @@ trap 'rm -rf "$scratch"' EXIT
 copy() {
     rm -rf "$scratch/tree"
     mkdir "$scratch/tree"
-    cp -r "$root"/{app,startup,form,controls,estimate,print,calc,numbers,ARCHITECTURE.md} "$scratch/tree/"
+    cp -r "$root"/{app,startup,form,estimate_ui,controls,estimate,print,calc,numbers,ARCHITECTURE.md} "$scratch/tree/"
 }
 check() {   # expected-exit expected-message
     local out rc=0
@@ -27,6 +27,6 @@ check 0 "form -> estimate"
 echo '#include "calc/mortar.h"' >>"$scratch/tree/estimate/money.cpp"
 check 1 "not allowed by the map: estimate -> calc"
 copy
-echo '#include "form/look.h"' >>"$scratch/tree/controls/label.cpp"
+echo '#include "form/main_window.h"' >>"$scratch/tree/controls/label.cpp"
 check 1 "not allowed by the map: controls -> form"
 echo "PASS"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "estimate/estimate_pages.h"
-#include "form/estimate_files.h"
+#include "estimate_ui/estimate_files.h"
 #include "print_module_location.h"
 #include "tests/gui_test_main.h"
 

@@ -1,4 +1,4 @@
-#include "form/look_roles.h"
+#include "controls/look_roles.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,11 +1,11 @@
-#include "form/look.h"
+#include "controls/look.h"
 
 #include <QPalette>
 #include <QWidget>
 
 #include "controls/edit.h"
 #include "controls/label.h"
-#include "form/look_roles.h"
+#include "controls/look_roles.h"
 
 namespace kladomer {
 

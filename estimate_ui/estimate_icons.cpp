@@ -1,10 +1,10 @@
-#include "form/estimate_icons.h"
+#include "estimate_ui/estimate_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "form/look_roles.h"
+#include "controls/look_roles.h"
 
 namespace kladomer {
 

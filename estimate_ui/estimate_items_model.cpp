@@ -1,4 +1,4 @@
-#include "form/estimate_items_model.h"
+#include "estimate_ui/estimate_items_model.h"
 
 #include "estimate/estimate_job.h"
 #include "estimate/estimate_text.h"

@@ -2,7 +2,7 @@
 // of text and surface, in one table (look_roles.cpp). A widget of a Designer
 // file names its role in one dynamic property, for example
 //   <property name="role" stdset="0"><string notr="true">field</string></property>
-// and applyLook() (form/look.h) gives it the role's colours and font.
+// and applyLook() (controls/look.h) gives it the role's colours and font.
 #pragma once
 
 #include <QColor>

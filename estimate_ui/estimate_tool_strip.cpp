@@ -1,4 +1,4 @@
-#include "form/estimate_tool_strip.h"
+#include "estimate_ui/estimate_tool_strip.h"
 
 #include <QAction>
 #include <QToolButton>

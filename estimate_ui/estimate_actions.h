@@ -9,12 +9,14 @@
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
 #include "estimate/job_autosave.h"
 #include "estimate/job_keeper.h"
+#include "estimate_ui/estimate_icons.h"
 
 class QAction;
 class QToolButton;
@@ -24,7 +26,7 @@ namespace kladomer {
 
 class EstimateJob;
 class EstimateListScreen;
-class CalculatorPanel;
+class EstimatingPanel;
 
 class EstimateActions : public QObject {
     Q_OBJECT
@@ -41,7 +43,7 @@ public:
     ~EstimateActions() override;
 
     // Gives a calculator panel its buttons and context menu.
-    void attach(CalculatorPanel& panel);
+    void attach(EstimatingPanel& panel);
     // The start screen is shown while `startScreen` is; the list's button on
     // the window stands just left of `corner` and follows it.
     void addWindowButton(QWidget& startScreen, QWidget& corner);
@@ -60,8 +62,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* makeAction(const char* name, const QString& text, const QString& toolTip,
-                        const QKeySequence& shortcut, void (EstimateActions::*run)());
+    struct ActionSpec {
+        const char* name;  // its objectName
+        QString text;
+        QString toolTip;
+        QKeySequence shortcut;
+        EstimateIcon icon;
+        void (EstimateActions::*run)();
+    };
+    QAction* makeAction(const ActionSpec& spec);
+    void drawIcons(const QList<QAction*>& actions) const;
     void copyEstimate();
     void printEstimate();
     void saveEstimatePdf();
@@ -82,7 +92,7 @@ private:
     void offerRememberedPrices();
     void updateEnabled();
     void followCorner();
-    const CalculatorPanel* shownPanel() const;
+    const EstimatingPanel* shownPanel() const;
     const Estimate* shownEstimate() const;
 
     Window window_;
@@ -96,12 +106,14 @@ private:
     QList<QAction*> panelActions_;
     // What the panel's actions say while a calculation is waited for.
     QHash<QAction*, QString> toolTips_;
+    // The list screen's actions, in the order their buttons stand.
     QList<QAction*> listActions_;
+    QHash<QAction*, EstimateIcon> icons_;
     QAction* showList_ = nullptr;
     QAction* removeItem_ = nullptr;
     QAction* openList_ = nullptr;
     QAction* undo_ = nullptr;
-    QList<QPointer<CalculatorPanel>> panels_;
+    QList<QPointer<EstimatingPanel>> panels_;
     QWidget* startScreen_ = nullptr;
     QWidget* corner_ = nullptr;
     QToolButton* windowButton_ = nullptr;

@@ -1,4 +1,4 @@
-#include "form/estimate_files.h"
+#include "estimate_ui/estimate_files.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "form/estimate_actions.h"
+#include "estimate_ui/estimate_actions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,11 +22,11 @@
 #include "estimate/job_file.h"
 #include "estimate/price_memory.h"
 #include "estimate/purchase.h"
-#include "form/calculator_panel.h"
-#include "form/estimate_files.h"
-#include "form/estimate_icons.h"
-#include "form/estimate_list_screen.h"
-#include "form/estimate_tool_strip.h"
+#include "estimate_ui/estimate_files.h"
+#include "estimate_ui/estimate_icons.h"
+#include "estimate_ui/estimate_list_screen.h"
+#include "estimate_ui/estimate_tool_strip.h"
+#include "estimate_ui/estimating_panel.h"
 #include "identity.h"
 #include "startup/fonts.h"
 
@@ -42,14 +42,6 @@ const QKeySequence kCopyKeys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 const QKeySequence kPrintKeys = keys(Qt::CTRL | Qt::Key_P);
 const QKeySequence kPdfKeys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
 const QString kCalculateFirst = QStringLiteral("Сначала выполните расчет");
-
-void setIcons(const QList<QAction*>& actions, std::initializer_list<EstimateIcon> icons) {
-    auto icon = icons.begin();
-    for (QAction* action : actions) {
-        if (action->icon().isNull()) action->setIcon(estimateIcon(*icon));
-        ++icon;
-    }
-}
 
 // Text and a table, so that a spreadsheet or a word processor pastes a table.
 void putOnClipboard(const QString& text, const QString& html) {
@@ -73,55 +65,58 @@ bool confirm(QWidget& parent, const QString& question, const QString& yes) {
 
 EstimateActions::EstimateActions(Window window)
     : QObject(&window.widget), window_(std::move(window)), job_(new EstimateJob(this)) {
-    panelActions_ = {
-        makeAction("copyEstimate", QStringLiteral("Копировать расчет"),
-                   QStringLiteral("Копировать расчет в буфер обмена"), kCopyKeys,
-                   &EstimateActions::copyEstimate),
-        makeAction("printEstimate", QStringLiteral("Печать расчета…"),
-                   QStringLiteral("Печать расчета, с предварительным просмотром"), kPrintKeys,
-                   &EstimateActions::printEstimate),
-        makeAction("saveEstimatePdf", QStringLiteral("Сохранить расчет в PDF…"),
-                   QStringLiteral("Сохранить расчет в файл PDF"), kPdfKeys,
-                   &EstimateActions::saveEstimatePdf),
-        makeAction("addToEstimate", QStringLiteral("Добавить в смету"),
-                   QStringLiteral("Добавить расчет в смету всей работы"),
-                   keys(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &EstimateActions::addToEstimate),
-    };
-    for (QAction* action : panelActions_) toolTips_.insert(action, action->toolTip());
-    showList_ =
-        makeAction("showEstimateList", QStringLiteral("Открыть смету"),
-                   QStringLiteral("Открыть смету: расчеты, собранные для всей работы"),
-                   keys(Qt::CTRL | Qt::SHIFT | Qt::Key_L), &EstimateActions::showEstimateList);
-    panelActions_ << showList_;
-    listActions_ = {
-        makeAction("copyEstimateList", QStringLiteral("Копировать смету"),
-                   QStringLiteral("Копировать всю смету в буфер обмена, текстом и таблицей"),
-                   kCopyKeys, &EstimateActions::copyEstimateList),
-        makeAction("printEstimateList", QStringLiteral("Печать сметы…"),
-                   QStringLiteral("Печать всей сметы, с предварительным просмотром"), kPrintKeys,
-                   &EstimateActions::printEstimateList),
-        makeAction("saveEstimateListPdf", QStringLiteral("Сохранить смету в PDF…"),
-                   QStringLiteral("Сохранить всю смету в файл PDF"), kPdfKeys,
-                   &EstimateActions::saveEstimateListPdf),
-        makeAction("saveEstimateListCsv", QStringLiteral("Сохранить смету в CSV…"),
-                   QStringLiteral("Сохранить смету таблицей CSV для электронных таблиц"),
-                   keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &EstimateActions::saveEstimateListCsv),
-        makeAction("saveEstimateListAs", QStringLiteral("Сохранить смету как…"),
-                   QStringLiteral("Сохранить смету в файл, чтобы открыть ее позже"),
-                   QKeySequence(QKeySequence::Save), &EstimateActions::saveEstimateListAs),
-        makeAction("openEstimateList", QStringLiteral("Открыть файл сметы…"),
-                   QStringLiteral("Открыть сохраненную смету вместо текущей"),
-                   QKeySequence(QKeySequence::Open), &EstimateActions::openEstimateList),
-        makeAction("undoEstimateList", QStringLiteral("Вернуть удаленное"),
-                   QStringLiteral("Вернуть последний удаленный расчет или очищенную смету"),
-                   QKeySequence(QKeySequence::Undo), &EstimateActions::undoEstimateList),
-        makeAction("clearEstimateList", QStringLiteral("Очистить смету"),
-                   QStringLiteral("Удалить из сметы все расчеты"),
-                   keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
-                   &EstimateActions::clearEstimateList),
-    };
-    openList_ = listActions_[5];
-    undo_ = listActions_[6];
+    QAction* copy = makeAction({"copyEstimate", QStringLiteral("Копировать расчет"),
+                                QStringLiteral("Копировать расчет в буфер обмена"), kCopyKeys,
+                                EstimateIcon::Copy, &EstimateActions::copyEstimate});
+    QAction* print = makeAction({"printEstimate", QStringLiteral("Печать расчета…"),
+                                 QStringLiteral("Печать расчета, с предварительным просмотром"),
+                                 kPrintKeys, EstimateIcon::Print, &EstimateActions::printEstimate});
+    QAction* pdf = makeAction({"saveEstimatePdf", QStringLiteral("Сохранить расчет в PDF…"),
+                               QStringLiteral("Сохранить расчет в файл PDF"), kPdfKeys,
+                               EstimateIcon::Pdf, &EstimateActions::saveEstimatePdf});
+    QAction* add = makeAction({"addToEstimate", QStringLiteral("Добавить в смету"),
+                               QStringLiteral("Добавить расчет в смету всей работы"),
+                               keys(Qt::CTRL | Qt::SHIFT | Qt::Key_D), EstimateIcon::Add,
+                               &EstimateActions::addToEstimate});
+    for (QAction* action : {copy, print, pdf, add}) toolTips_.insert(action, action->toolTip());
+    showList_ = makeAction({"showEstimateList", QStringLiteral("Открыть смету"),
+                            QStringLiteral("Открыть смету: расчеты, собранные для всей работы"),
+                            keys(Qt::CTRL | Qt::SHIFT | Qt::Key_L), EstimateIcon::List,
+                            &EstimateActions::showEstimateList});
+    panelActions_ = {copy, print, pdf, add, showList_};
+
+    QAction* copyList =
+        makeAction({"copyEstimateList", QStringLiteral("Копировать смету"),
+                    QStringLiteral("Копировать всю смету в буфер обмена, текстом и таблицей"),
+                    kCopyKeys, EstimateIcon::Copy, &EstimateActions::copyEstimateList});
+    QAction* printList =
+        makeAction({"printEstimateList", QStringLiteral("Печать сметы…"),
+                    QStringLiteral("Печать всей сметы, с предварительным просмотром"), kPrintKeys,
+                    EstimateIcon::Print, &EstimateActions::printEstimateList});
+    QAction* pdfList = makeAction({"saveEstimateListPdf", QStringLiteral("Сохранить смету в PDF…"),
+                                   QStringLiteral("Сохранить всю смету в файл PDF"), kPdfKeys,
+                                   EstimateIcon::Pdf, &EstimateActions::saveEstimateListPdf});
+    QAction* csv =
+        makeAction({"saveEstimateListCsv", QStringLiteral("Сохранить смету в CSV…"),
+                    QStringLiteral("Сохранить смету таблицей CSV для электронных таблиц"),
+                    keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), EstimateIcon::Csv,
+                    &EstimateActions::saveEstimateListCsv});
+    QAction* saveAs = makeAction({"saveEstimateListAs", QStringLiteral("Сохранить смету как…"),
+                                  QStringLiteral("Сохранить смету в файл, чтобы открыть ее позже"),
+                                  QKeySequence(QKeySequence::Save), EstimateIcon::Save,
+                                  &EstimateActions::saveEstimateListAs});
+    openList_ = makeAction({"openEstimateList", QStringLiteral("Открыть файл сметы…"),
+                            QStringLiteral("Открыть сохраненную смету вместо текущей"),
+                            QKeySequence(QKeySequence::Open), EstimateIcon::Open,
+                            &EstimateActions::openEstimateList});
+    undo_ = makeAction({"undoEstimateList", QStringLiteral("Вернуть удаленное"),
+                        QStringLiteral("Вернуть последний удаленный расчет или очищенную смету"),
+                        QKeySequence(QKeySequence::Undo), EstimateIcon::Undo,
+                        &EstimateActions::undoEstimateList});
+    QAction* clear = makeAction({"clearEstimateList", QStringLiteral("Очистить смету"),
+                                 QStringLiteral("Удалить из сметы все расчеты"),
+                                 keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), EstimateIcon::Clear,
+                                 &EstimateActions::clearEstimateList});
     // Delete works in the list itself, where no field takes it.
     removeItem_ = new QAction(QStringLiteral("Удалить расчет из сметы"), this);
     removeItem_->setObjectName(QStringLiteral("removeEstimateItem"));
@@ -130,8 +125,12 @@ EstimateActions::EstimateActions(Window window)
                             removeItem_->shortcut().toString(QKeySequence::NativeText) +
                             QLatin1Char(')'));
     removeItem_->setEnabled(false);
+    icons_.insert(removeItem_, EstimateIcon::Remove);
     connect(removeItem_, &QAction::triggered, this,
             [this] { dispatch([this] { removeEstimateItem(); }); });
+    // The list screen's buttons, in the order they stand.
+    listActions_ = {copyList,  printList,   pdfList, csv,  saveAs,
+                    openList_, removeItem_, undo_,   clear};
     connect(job_, &EstimateJob::changed, this, &EstimateActions::updateEnabled);
     connect(job_, &EstimateJob::purchasesChanged, this, &EstimateActions::offerRememberedPrices);
     connect(job_, &EstimateJob::changed, this, &EstimateActions::keepJob);
@@ -141,29 +140,34 @@ EstimateActions::EstimateActions(Window window)
 EstimateActions::~EstimateActions() = default;
 
 // An action of the window; the tooltip tells its shortcut too.
-QAction* EstimateActions::makeAction(const char* name, const QString& text, const QString& toolTip,
-                                     const QKeySequence& shortcut, void (EstimateActions::*run)()) {
-    auto* action = new QAction(text, &window_.widget);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
+QAction* EstimateActions::makeAction(const ActionSpec& spec) {
+    auto* action = new QAction(spec.text, &window_.widget);
+    action->setObjectName(QString::fromLatin1(spec.name));
+    action->setShortcut(spec.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(toolTip + QStringLiteral(" (") +
-                       shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    action->setToolTip(spec.toolTip + QStringLiteral(" (") +
+                       spec.shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     action->setEnabled(false);
     window_.widget.addAction(action);
+    icons_.insert(action, spec.icon);
     connect(action, &QAction::triggered, this,
-            [this, run] { dispatch([this, run] { (this->*run)(); }); });
+            [this, run = spec.run] { dispatch([this, run] { (this->*run)(); }); });
     return action;
 }
 
-void EstimateActions::attach(CalculatorPanel& panel) {
-    // The pictures are drawn when the first panel needs them.
-    setIcons(panelActions_, {EstimateIcon::Copy, EstimateIcon::Print, EstimateIcon::Pdf,
-                             EstimateIcon::Add, EstimateIcon::List});
+// The pictures are drawn when a screen first needs them.
+void EstimateActions::drawIcons(const QList<QAction*>& actions) const {
+    for (QAction* action : actions) {
+        if (action->icon().isNull()) action->setIcon(estimateIcon(icons_.value(action)));
+    }
+}
+
+void EstimateActions::attach(EstimatingPanel& panel) {
+    drawIcons(panelActions_);
     addToolStrip(panel, panelActions_);
     panels_.append(&panel);
     panel.installEventFilter(this);
-    connect(&panel, &CalculatorPanel::currentEstimateChanged, this,
+    connect(&panel, &EstimatingPanel::currentEstimateChanged, this,
             &EstimateActions::updateEnabled);
     updateEnabled();
 }
@@ -174,7 +178,7 @@ void EstimateActions::addWindowButton(QWidget& startScreen, QWidget& corner) {
     startScreen.installEventFilter(this);
     corner.installEventFilter(this);
     // The start screen shows this one at once.
-    showList_->setIcon(estimateIcon(EstimateIcon::List));
+    drawIcons({showList_});
     windowButton_ = new QToolButton(corner.parentWidget());
     windowButton_->setObjectName(QStringLiteral("estimateListWindowButton"));
     windowButton_->setDefaultAction(showList_);
@@ -189,13 +193,8 @@ void EstimateActions::addWindowButton(QWidget& startScreen, QWidget& corner) {
 
 EstimateListScreen* EstimateActions::createListScreen(QWidget* parent) {
     restoreJob();
-    setIcons(listActions_,
-             {EstimateIcon::Copy, EstimateIcon::Print, EstimateIcon::Pdf, EstimateIcon::Csv,
-              EstimateIcon::Save, EstimateIcon::Open, EstimateIcon::Undo, EstimateIcon::Clear});
-    removeItem_->setIcon(estimateIcon(EstimateIcon::Remove));
-    QList<QAction*> strip = listActions_;
-    strip.insert(6, removeItem_);
-    listScreen_ = new EstimateListScreen(*job_, strip, *removeItem_, parent);
+    drawIcons(listActions_);
+    listScreen_ = new EstimateListScreen(*job_, listActions_, *removeItem_, parent);
     listScreen_->hide();
     listScreen_->closeButton().onClick = [this] { window_.closeList(); };
     listScreen_->installEventFilter(this);
@@ -262,15 +261,15 @@ void EstimateActions::followCorner() {
 }
 
 // The panels are the actions' own to know: the window may be going away.
-const CalculatorPanel* EstimateActions::shownPanel() const {
-    for (const QPointer<CalculatorPanel>& panel : panels_) {
+const EstimatingPanel* EstimateActions::shownPanel() const {
+    for (const QPointer<EstimatingPanel>& panel : panels_) {
         if (panel != nullptr && !panel->isHidden()) return panel;
     }
     return nullptr;
 }
 
 const Estimate* EstimateActions::shownEstimate() const {
-    const CalculatorPanel* calculator = shownPanel();
+    const EstimatingPanel* calculator = shownPanel();
     if (calculator == nullptr || !calculator->currentEstimate()) return nullptr;
     return &*calculator->currentEstimate();
 }

@@ -1,15 +1,15 @@
-#include "form/estimate_list_screen.h"
+#include "estimate_ui/estimate_list_screen.h"
 
 #include <QAction>
 #include <QHash>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "controls/look.h"
 #include "estimate/estimate_job.h"
-#include "form/estimate_items_model.h"
-#include "form/estimate_purchase_view.h"
-#include "form/estimate_tool_strip.h"
-#include "form/look.h"
+#include "estimate_ui/estimate_items_model.h"
+#include "estimate_ui/estimate_purchase_view.h"
+#include "estimate_ui/estimate_tool_strip.h"
 #include "ui_estimate_list_screen.h"
 
 namespace kladomer {

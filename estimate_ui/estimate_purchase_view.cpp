@@ -1,4 +1,4 @@
-#include "form/estimate_purchase_view.h"
+#include "estimate_ui/estimate_purchase_view.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -8,10 +8,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "controls/look_roles.h"
 #include "estimate/estimate_job.h"
 #include "estimate/price_memory.h"
 #include "estimate/purchase.h"
-#include "form/look_roles.h"
 
 namespace kladomer {
 
@@ -55,8 +55,11 @@ EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, 
     });
     connect(c_.stripLength, &QLineEdit::editingFinished, this,
             &EstimatePurchaseView::stripLengthEdited);
+    for (int kilograms : kBagSizes) {
+        c_.bagSize->addItem(QString::number(kilograms) + QStringLiteral(" кг"), kilograms);
+    }
     connect(c_.bagSize, &QComboBox::activated, this,
-            [this](int index) { job_.setBagKg(kBagSizes[index]); });
+            [this](int index) { job_.setBagKg(c_.bagSize->itemData(index).toInt()); });
     connect(&job_, &EstimateJob::purchasesChanged, this, &EstimatePurchaseView::refresh);
     connect(&job_, &EstimateJob::pricesChanged, this, &EstimatePurchaseView::reprice);
     connect(&job_, &EstimateJob::itemsChanged, this, [this](qsizetype first, qsizetype last) {
@@ -85,9 +88,7 @@ void EstimatePurchaseView::showItem() {
 void EstimatePurchaseView::refresh() {
     const Job& job = job_.job();
     filling_ = true;
-    for (int i = 0; i < static_cast<int>(std::size(kBagSizes)); ++i) {
-        if (kBagSizes[i] == job.bagKg) c_.bagSize->setCurrentIndex(i);
-    }
+    c_.bagSize->setCurrentIndex(c_.bagSize->findData(job.bagKg));
     filling_ = false;
     totals_ = materialTotals(job);
     reprice();

@@ -1,4 +1,4 @@
-#include "form/calculator_panel.h"
+#include "estimate_ui/estimating_panel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,26 +6,26 @@
 
 namespace kladomer {
 
-void CalculatorPanel::recordEstimate() {
+void EstimatingPanel::recordEstimate() {
     current_ = describe();
     emit currentEstimateChanged();
 }
 
-void CalculatorPanel::dropEstimate() {
+void EstimatingPanel::dropEstimate() {
     if (!current_) return;
     current_.reset();
     emit currentEstimateChanged();
 }
 
-void CalculatorPanel::dropEstimateOnChange() {
+void EstimatingPanel::dropEstimateOnChange() {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
-        connect(field, &QLineEdit::textChanged, this, &CalculatorPanel::dropEstimate);
+        connect(field, &QLineEdit::textChanged, this, &EstimatingPanel::dropEstimate);
     }
     for (QComboBox* list : findChildren<QComboBox*>()) {
-        connect(list, &QComboBox::currentIndexChanged, this, &CalculatorPanel::dropEstimate);
+        connect(list, &QComboBox::currentIndexChanged, this, &EstimatingPanel::dropEstimate);
     }
     for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>()) {
-        connect(memo, &QPlainTextEdit::textChanged, this, &CalculatorPanel::dropEstimate);
+        connect(memo, &QPlainTextEdit::textChanged, this, &EstimatingPanel::dropEstimate);
     }
 }
 

@@ -1,0 +1,45 @@
+// A panel whose last calculation can be taken into the estimate: it keeps the
+// record of that calculation until any of its fields or lists changes. The
+// estimate's actions give such a panel its buttons and follow its record.
+#pragma once
+
+#include <optional>
+
+#include "controls/panel.h"
+#include "estimate/estimate.h"
+
+namespace kladomer {
+
+class EstimatingPanel : public Panel {
+    Q_OBJECT
+public:
+    using Panel::Panel;
+
+    // The record of the panel's last calculation: the inputs that produced its
+    // results and the figures as it showed them, dated that day. None before
+    // a calculation, and none again once any field or list of the panel
+    // changes, until the next calculation.
+    const std::optional<Estimate>& currentEstimate() const { return current_; }
+
+signals:
+    void currentEstimateChanged();
+
+protected:
+    // The calculation just shown, as an estimate read from the panel's fields:
+    // called only by recordEstimate.
+    virtual Estimate describe() const = 0;
+
+    // Called by a calculation once it has written all of its results; only
+    // then is a result shown.
+    void recordEstimate();
+    // Every field, list and memo of the panel drops the record when it
+    // changes; the panel's constructor calls this once its form is set up.
+    void dropEstimateOnChange();
+
+private:
+    void dropEstimate();
+
+    std::optional<Estimate> current_;
+};
+
+}  // namespace kladomer
