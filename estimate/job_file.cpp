@@ -264,7 +264,8 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
     if (job.name.trimmed().isEmpty()) job.name = kDefaultJobName;
     job.address = reader.text(root, "address", true);
     for (const QJsonValue item : reader.array(root, "items")) job.items.append(reader.item(item));
-    job.bagKg = static_cast<int>(reader.whole(root.value(QStringLiteral("bagKg")), 25, 50, 50));
+    job.bagKg = static_cast<int>(reader.whole(root.value(QStringLiteral("bagKg")), kBagSizes[0],
+                                                      std::end(kBagSizes)[-1], kDefaultBagKg));
     if (!isBagSize(job.bagKg)) reader.ok = false;
     const QJsonValue prices = root.value(QStringLiteral("prices"));
     if (!prices.isUndefined() && !prices.isObject()) reader.ok = false;

@@ -99,6 +99,27 @@ TEST(JobFileTest, ReadsBackWordForWord) {
               s("0.360"));
 }
 
+// The format's description shows a whole file as the program writes it: the
+// example reads, and writing what was read gives the example back byte for byte.
+TEST(JobFileTest, TheFormatsDescriptionShowsWhatIsWritten) {
+    QFile doc(QStringLiteral(KLADOMER_SOURCE_DIR "/estimate/JOB_FORMAT.md"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    const QByteArray text = doc.readAll();
+    const QByteArray fence = "```json\n";
+    const qsizetype start = text.indexOf(fence);
+    ASSERT_GE(start, 0);
+    const qsizetype end = text.indexOf("```", start + fence.size());
+    ASSERT_GT(end, start);
+    const QByteArray example = text.mid(start + fence.size(), end - start - fence.size());
+    const auto read = jobFromJson(example);
+    ASSERT_TRUE(std::holds_alternative<Job>(read))
+        << std::get<JobReadError>(read).reason.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(example).object().value(s("version")).toInt(),
+              kJobFormatVersion);
+    EXPECT_EQ(jobToJson(std::get<Job>(read)), example)
+        << jobToJson(std::get<Job>(read)).toStdString();
+}
+
 struct BadFileRow {
     const char* name;
     const char* json;
