@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "estimate/quantity.h"
+
 namespace kladomer {
 
 // One choice, size or figure: its name, its value as shown and its unit (empty
@@ -34,12 +36,17 @@ struct Estimate {
     // Lines shown with the results as they stand (the composition line).
     QStringList resultLines = {};
     QDate date = {};
+    // What the calculation produces, exactly, for buying (quantity.h).
+    QList<Quantity> quantities = {};
 
     // What the job adds to the record for buying (purchase.h): a waste
     // allowance in whole percent, and a strip foundation's length in metres
     // as typed on the list screen.
     int waste = 0;
     QString stripLength = {};
+    // How the item is bought where it can be bought two ways (buyingWays in
+    // purchase.h): 0, the first way, or 1.
+    int buyAs = 0;
 
     bool operator==(const Estimate&) const = default;
 };

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "estimate/bounded_file.h"
+#include "estimate/legacy_quantities.h"
 #include "estimate/money.h"
+#include "estimate/purchase.h"
 
 namespace kladomer {
 
@@ -95,6 +97,28 @@ public:
         }
         raw(figures.isEmpty() ? u"]" : u"\n      ]");
     }
+    void quantities(const QList<Quantity>& quantities) {
+        raw(u"[");
+        for (qsizetype i = 0; i < quantities.size(); ++i) {
+            const Quantity& quantity = quantities[i];
+            raw(i > 0 ? u",\n        {" : u"\n        {");
+            key("need");
+            string(needId(quantity.need));
+            raw(u", ");
+            key("amount");
+            string(plainDecimalText(quantity.amount));
+            raw(u", ");
+            key("unit");
+            string(needUnit(quantity.need));
+            if (!quantity.grade.isEmpty()) {
+                raw(u", ");
+                key("grade");
+                string(quantity.grade);
+            }
+            raw(u"}");
+        }
+        raw(quantities.isEmpty() ? u"]" : u"\n      ]");
+    }
     QByteArray bytes() const { return out_.toUtf8(); }
 
 private:
@@ -154,7 +178,25 @@ struct Reader {
         return figures;
     }
 
-    Estimate item(const QJsonValue& value) {
+    // What the calculation produced: every need known, with its own unit and
+    // an exact positive amount.
+    QList<Quantity> quantities(const QJsonObject& object) {
+        QList<Quantity> quantities;
+        for (const QJsonValue value : array(object, "quantities")) {
+            if (!value.isObject()) ok = false;
+            const QJsonObject quantity = value.toObject();
+            const std::optional<Need> need = needNamed(text(quantity, "need"));
+            const std::optional<Decimal> amount = readPositiveDecimal(text(quantity, "amount"));
+            if (!need || !amount || text(quantity, "unit") != needUnit(*need)) {
+                ok = false;
+                continue;
+            }
+            quantities.append({*need, *amount, text(quantity, "grade", true)});
+        }
+        return quantities;
+    }
+
+    Estimate item(const QJsonValue& value, int version) {
         if (!value.isObject()) ok = false;
         const QJsonObject object = value.toObject();
         Estimate item;
@@ -168,9 +210,38 @@ struct Reader {
         item.resultLines = lines(object, "lines");
         item.waste = static_cast<int>(whole(object.value(QStringLiteral("waste")), 0, 100, 0));
         item.stripLength = text(object, "stripLength", true);
+        if (version >= 3) {
+            item.quantities = quantities(object);
+            item.buyAs = static_cast<int>(whole(object.value(QStringLiteral("buyAs")), 0, 1, 0));
+        } else {
+            item.quantities = quantitiesFromFigures(item);
+        }
         return item;
     }
 };
+
+// Before version 3 a price was kept under its material's name and unit; each
+// of the job's materials, bought either way and in any bag, takes its price
+// over to its identity. A price no material of the job takes stays as it was.
+QMap<QString, std::int64_t> pricesByIdentity(const Job& job) {
+    QMap<QString, std::int64_t> prices = job.prices;
+    QMap<QString, std::int64_t> taken;
+    for (Estimate item : job.items) {
+        for (int way = 0; way < 2; ++way) {
+            item.buyAs = way;
+            for (const int bagKg : kBagSizes) {
+                for (const PurchaseLine& line : purchaseLines(item, bagKg)) {
+                    const auto price = job.prices.constFind(line.legacyPriceKey());
+                    if (price == job.prices.constEnd()) continue;
+                    taken.insert(line.priceKey(), *price);
+                    prices.remove(line.legacyPriceKey());
+                }
+            }
+        }
+    }
+    prices.insert(taken);
+    return prices;
+}
 
 JobReadError notAJob() {
     return {QStringLiteral("Файл поврежден или не является сметой Кладомера.")};
@@ -221,6 +292,12 @@ QByteArray jobToJson(const Job& job) {
         json.raw(u",\n      ");
         json.key("stripLength");
         json.string(item.stripLength);
+        json.raw(u",\n      ");
+        json.key("quantities");
+        json.quantities(item.quantities);
+        json.raw(u",\n      ");
+        json.key("buyAs");
+        json.raw(QString::number(item.buyAs));
         json.raw(u"\n    }");
     }
     json.raw(job.items.isEmpty() ? u"],\n  " : u"\n  ],\n  ");
@@ -263,9 +340,12 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
     job.name = reader.text(root, "name");
     if (job.name.trimmed().isEmpty()) job.name = kDefaultJobName;
     job.address = reader.text(root, "address", true);
-    for (const QJsonValue item : reader.array(root, "items")) job.items.append(reader.item(item));
+    const int fileVersion = static_cast<int>(versionNumber);
+    for (const QJsonValue item : reader.array(root, "items")) {
+        job.items.append(reader.item(item, fileVersion));
+    }
     job.bagKg = static_cast<int>(reader.whole(root.value(QStringLiteral("bagKg")), kBagSizes[0],
-                                                      std::end(kBagSizes)[-1], kDefaultBagKg));
+                                              std::end(kBagSizes)[-1], kDefaultBagKg));
     if (!isBagSize(job.bagKg)) reader.ok = false;
     const QJsonValue prices = root.value(QStringLiteral("prices"));
     if (!prices.isUndefined() && !prices.isObject()) reader.ok = false;
@@ -274,6 +354,7 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
         job.prices.insert(price.key(), reader.whole(price.value(), 0, kLargestPriceKopecks, 0));
     }
     if (!reader.ok) return notAJob();
+    if (fileVersion < 3) job.prices = pricesByIdentity(job);
     return job;
 }
 

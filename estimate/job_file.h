@@ -14,9 +14,12 @@ namespace kladomer {
 // The extension of job files and their MIME type.
 inline const QString kJobFileExtension = QStringLiteral("kladomer");
 inline const QString kJobMimeType = QStringLiteral("application/x-kladomer-job");
-// 2 added the purchase: waste, strip length, bag size and prices. A file of
-// version 1 reads as a job without them.
-inline constexpr int kJobFormatVersion = 2;
+// 2 added the purchase: waste, strip length, bag size and prices. 3 added each
+// item's quantities and way of buying, and keys prices by what is bought
+// rather than by its name. A file of version 1 reads as a job without the
+// purchase; files of 1 and 2 take their quantities from their figures and
+// their prices over to the new keys.
+inline constexpr int kJobFormatVersion = 3;
 
 QByteArray jobToJson(const Job& job);
 

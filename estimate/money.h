@@ -34,10 +34,14 @@ struct Decimal {
     bool operator==(const Decimal&) const = default;
 };
 
-// 10^decimals, the number of units in one, for 0 to 6 decimals.
+// The most decimals a Decimal carries.
+inline constexpr int kMostDecimals = 18;
+
+// 10^decimals, the number of units in one, for 0 to kMostDecimals decimals.
 constexpr std::int64_t decimalScale(int decimals) {
-    constexpr std::int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    return kPowersOfTen[decimals];
+    std::int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    return scale;
 }
 
 // The text with a decimal comma: {231, 2} reads "2,31".

@@ -8,58 +8,47 @@ namespace kladomer {
 
 namespace {
 
-enum class Rounding {
-    Bags,                // kg → whole bags of the job's size
-    LitresToHundredths,  // l → m³ to 0.01 (10 l)
-    Pieces,              // pieces → whole pieces
-    AsShown,             // the figure's own unit and decimals (lumber's m³)
+// What a shop sells, each with its name and unit on the list: the one table
+// of display names. A name takes the need's grade ("{grade}") and the bag's
+// size ("{bag}").
+enum class Good {
+    CementBags,
+    Sand,
+    Gravel,
+    ReadyMix,
+    Bricks,
+    FacingBricks,
+    MasonryMortar,
+    StripConcrete,
+    LumberPieces,
+    LumberVolume,
 };
 
-// Which figure of which calculator is bought, as what, and how it is rounded.
-// The material's name takes the item's inputs in braces ("{Размер кирпича}")
-// and the bag's size ("{bag}").
-struct MaterialRule {
-    const char* calculator;
-    const char* figure;
-    const char* figureUnit;
-    const char* material;
+struct GoodName {
+    Good good;
+    const char* id;  // the price's key, with the grade and the bag's size
+    const char* name;
     const char* unit;
-    Rounding rounding;
 };
 
-constexpr MaterialRule kMaterials[] = {
-    {"Строительный раствор", "Цемент", "кг", "{Марка цемента}, мешок {bag} кг", "мешок",
-     Rounding::Bags},
-    {"Строительный раствор", "Песок", "л", "Песок", "куб. м", Rounding::LitresToHundredths},
-    {"Строительный раствор", "Гравий", "л", "Гравий", "куб. м", Rounding::LitresToHundredths},
-    {"Строительный раствор", "Раствор", "л", "{Марка раствора}", "куб. м",
-     Rounding::LitresToHundredths},
-    {"Кирпичная кладка", "Кирпич", "шт", "Кирпич {Размер кирпича}", "шт", Rounding::Pieces},
-    {"Кирпичная кладка", "Облицовочный кирпич", "шт", "Облицовочный кирпич {Размер кирпича}", "шт",
-     Rounding::Pieces},
-    {"Кирпичная кладка", "Раствор", "л", "Раствор кладочный", "куб. м",
-     Rounding::LitresToHundredths},
-    {"Пиломатериал", "Количество", "шт", "Пиломатериал {Толщина}×{Ширина} мм, {Длина} м", "шт",
-     Rounding::Pieces},
-    {"Пиломатериал", "Объем", "куб. м", "Пиломатериал {Толщина}×{Ширина} мм, {Длина} м", "куб. м",
-     Rounding::AsShown},
+constexpr GoodName kGoods[] = {
+    {Good::CementBags, "cement-bags", "{grade}, мешок {bag} кг", "мешок"},
+    {Good::Sand, "sand", "Песок", "куб. м"},
+    {Good::Gravel, "gravel", "Гравий", "куб. м"},
+    {Good::ReadyMix, "ready-mix", "{grade}", "куб. м"},
+    {Good::Bricks, "bricks", "Кирпич {grade}", "шт"},
+    {Good::FacingBricks, "facing-bricks", "Облицовочный кирпич {grade}", "шт"},
+    {Good::MasonryMortar, "masonry-mortar", "Раствор кладочный", "куб. м"},
+    {Good::StripConcrete, "strip-concrete", "Бетон для фундамента", "куб. м"},
+    {Good::LumberPieces, "lumber-pieces", "Пиломатериал {grade}", "шт"},
+    {Good::LumberVolume, "lumber-volume", "Пиломатериал {grade}", "куб. м"},
 };
 
-// The strip foundation: width × height (cm) × the length typed on the list (m).
-const QString kFoundation = QStringLiteral("Фундамент");
-const QString kFoundationConcrete = QStringLiteral("Бетон для фундамента");
-
-// A positive decimal as a panel shows it ("1066", "0.360", "7,5"), at most
-// six decimals; nothing otherwise.
-std::optional<Decimal> readPositive(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^([0-9]{1,12})(?:[.,]([0-9]{1,6}))?$"));
-    const QRegularExpressionMatch match = number.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    const QString fraction = match.captured(2);
-    const Decimal value{(match.captured(1) + fraction).toLongLong(),
-                        static_cast<int>(fraction.size())};
-    if (value.units <= 0) return std::nullopt;
-    return value;
+const GoodName& nameOf(Good good) {
+    for (const GoodName& name : kGoods) {
+        if (name.good == good) return name;
+    }
+    return kGoods[0];
 }
 
 // ⌈a × b × … / divisor⌉ for positive factors; nothing when it leaves 64 bits.
@@ -72,112 +61,135 @@ std::optional<std::int64_t> ceilingOfProduct(std::initializer_list<std::int64_t>
     return product / divisor + (product % divisor != 0 ? 1 : 0);
 }
 
-QString inputValue(const Estimate& item, const QString& name) {
-    for (const EstimateFigure& figure : item.inputs) {
-        if (figure.name == name) return figure.value;
-    }
-    return {};
+// divisor × 10^decimals; nothing when it leaves 64 bits.
+std::optional<std::int64_t> scaled(std::int64_t divisor, int decimals) {
+    std::int64_t result = 0;
+    if (__builtin_mul_overflow(divisor, decimalScale(decimals), &result)) return std::nullopt;
+    return result;
 }
 
-QString materialName(const MaterialRule& rule, const Estimate& item, int bagKg) {
-    QString name = QString::fromUtf8(rule.material);
-    static const QRegularExpression placeholder(QStringLiteral("\\{([^}]+)\\}"));
-    QRegularExpressionMatch match;
-    while ((match = placeholder.match(name)).hasMatch()) {
-        const QString key = match.captured(1);
-        const QString value =
-            key == QLatin1String("bag") ? QString::number(bagKg) : inputValue(item, key);
-        name.replace(match.capturedStart(), match.capturedLength(), value);
-    }
-    return name.simplified();
+// The amount with the waste allowance, rounded up to `decimals` after dividing
+// by `per` (a bag's kilograms, the litres in a m³); nothing when too large.
+std::optional<Decimal> bought(Decimal amount, int waste, std::int64_t per, int decimals) {
+    const std::optional<std::int64_t> divisor = scaled(100 * per, amount.decimals);
+    if (!divisor) return std::nullopt;
+    const std::optional<std::int64_t> units =
+        ceilingOfProduct({amount.units, 100 + waste, decimalScale(decimals)}, *divisor);
+    if (!units) return std::nullopt;
+    return Decimal{*units, decimals};
 }
 
-std::optional<Decimal> purchased(Rounding rounding, Decimal figure, int waste, int bagKg) {
-    const std::int64_t allowance = 100 + waste;
-    const std::int64_t scale = decimalScale(figure.decimals);
-    std::optional<std::int64_t> units;
-    switch (rounding) {
-        case Rounding::Bags:
-            units = ceilingOfProduct({figure.units, allowance}, 100 * bagKg * scale);
-            return units ? std::optional<Decimal>({*units, 0}) : std::nullopt;
-        case Rounding::LitresToHundredths:
-            units = ceilingOfProduct({figure.units, allowance}, 100 * 10 * scale);
-            return units ? std::optional<Decimal>({*units, 2}) : std::nullopt;
-        case Rounding::Pieces:
-            units = ceilingOfProduct({figure.units, allowance}, 100 * scale);
-            return units ? std::optional<Decimal>({*units, 0}) : std::nullopt;
-        case Rounding::AsShown:
-            units = ceilingOfProduct({figure.units, allowance}, 100);
-            return units ? std::optional<Decimal>({*units, figure.decimals}) : std::nullopt;
-    }
-    return std::nullopt;
-}
+class Lines {
+public:
+    Lines(const Estimate& item, int bagKg) : item_(item), bagKg_(bagKg) {}
 
-std::optional<Decimal> resultValue(const Estimate& item, const QString& name) {
-    for (const EstimateFigure& figure : item.results) {
-        if (figure.name == name) return readPositive(figure.value);
+    void add(Good good, const QString& grade, std::optional<Decimal> quantity) {
+        if (!quantity) return;
+        const GoodName& name = nameOf(good);
+        QString material = QString::fromUtf8(name.name);
+        material.replace(QStringLiteral("{grade}"), grade);
+        material.replace(QStringLiteral("{bag}"), QString::number(bagKg_));
+        QString key = QString::fromLatin1(name.id);
+        if (!grade.isEmpty()) key += QLatin1Char('/') + grade;
+        if (good == Good::CementBags) key += QLatin1Char('/') + QString::number(bagKg_);
+        lines_.append({material.simplified(), QString::fromUtf8(name.unit), *quantity, key});
     }
-    return std::nullopt;
-}
-
-// Width × height (cm) × length (m), in m³ to 0.01, with the waste allowance.
-std::optional<PurchaseLine> foundationConcrete(const Estimate& item) {
-    const std::optional<Decimal> width = resultValue(item, QStringLiteral("Ширина фундамента"));
-    const std::optional<Decimal> height = resultValue(item, QStringLiteral("Высота фундамента"));
-    const std::optional<Decimal> length = readStripLength(item.stripLength);
-    if (!width || !height || !length || width->decimals != 0 || height->decimals != 0) {
-        return std::nullopt;
-    }
-    // cm × cm × m = 10⁻⁴ m³, that is 10⁻² hundredths of a m³; the waste's
-    // (100 + w) / 100 makes the divisor 100 × 100.
-    const std::optional<std::int64_t> hundredths =
-        ceilingOfProduct({width->units, height->units, length->units, 100 + item.waste},
-                         100 * 100 * decimalScale(length->decimals));
-    if (!hundredths) return std::nullopt;
-    return PurchaseLine{kFoundationConcrete, QStringLiteral("куб. м"), {*hundredths, 2}};
-}
-
-// The item's figure of this name, input or result, as the rule reads it.
-std::optional<Decimal> figureValue(const Estimate& item, const MaterialRule& rule) {
-    for (const QList<EstimateFigure>* figures : {&item.inputs, &item.results}) {
-        for (const EstimateFigure& figure : *figures) {
-            if (figure.name == QString::fromUtf8(rule.figure) &&
-                figure.unit == QString::fromUtf8(rule.figureUnit)) {
-                return readPositive(figure.value);
-            }
+    // Of the need, the amount with the waste, rounded up as `per` and `decimals` say.
+    void addNeed(Need need, Good good, std::int64_t per, int decimals) {
+        if (const Quantity* q = findNeed(item_.quantities, need)) {
+            add(good, q->grade, bought(q->amount, item_.waste, per, decimals));
         }
     }
-    return std::nullopt;
+    QList<PurchaseLine> take() { return std::move(lines_); }
+
+private:
+    const Estimate& item_;
+    int bagKg_;
+    QList<PurchaseLine> lines_;
+};
+
+// Width × height (cm) × length (m), in m³ to 0.01, with the waste allowance.
+std::optional<Decimal> stripConcrete(const Estimate& item) {
+    const Quantity* width = findNeed(item.quantities, Need::StripWidth);
+    const Quantity* height = findNeed(item.quantities, Need::StripHeight);
+    const std::optional<Decimal> length = readStripLength(item.stripLength);
+    if (width == nullptr || height == nullptr || !length) return std::nullopt;
+    std::optional<Decimal> volume = multiplied(width->amount, height->amount);
+    if (volume) volume = multiplied(*volume, *length);
+    // cm × cm × m = 10⁻⁴ m³.
+    if (!volume || volume->decimals + 4 > kMostDecimals) return std::nullopt;
+    return bought({volume->units, volume->decimals + 4}, item.waste, 1, 2);
+}
+
+// Lumber by the piece: ⌈volume × (100 + w) / 100 / piece⌉, from the exact
+// volume and the exact piece.
+std::optional<Decimal> lumberPieces(const Estimate& item) {
+    const Quantity* volume = findNeed(item.quantities, Need::LumberVolume);
+    const Quantity* piece = findNeed(item.quantities, Need::LumberPiece);
+    if (volume == nullptr || piece == nullptr) return std::nullopt;
+    const std::optional<std::int64_t> divisor =
+        scaled(100 * piece->amount.units, volume->amount.decimals);
+    if (!divisor) return std::nullopt;
+    const std::optional<std::int64_t> pieces = ceilingOfProduct(
+        {volume->amount.units, 100 + item.waste, decimalScale(piece->amount.decimals)}, *divisor);
+    if (!pieces) return std::nullopt;
+    return Decimal{*pieces, 0};
+}
+
+bool isMix(const Estimate& item) {
+    return findNeed(item.quantities, Need::Mix) != nullptr &&
+           findNeed(item.quantities, Need::Cement) != nullptr;
+}
+
+bool isLumber(const Estimate& item) {
+    return findNeed(item.quantities, Need::LumberVolume) != nullptr;
 }
 
 }  // namespace
 
 std::optional<Decimal> readStripLength(const QString& text) {
-    const std::optional<Decimal> length = readPositive(text);
+    const std::optional<Decimal> length = readPositiveDecimal(text);
     if (!length || length->decimals > 3 || length->units > 100'000'000) return std::nullopt;
     return length;
 }
 
-bool needsStripLength(const Estimate& item) { return item.calculator == kFoundation; }
+bool needsStripLength(const Estimate& item) {
+    return findNeed(item.quantities, Need::StripWidth) != nullptr;
+}
+
+QStringList buyingWays(const Estimate& item) {
+    if (isMix(item)) {
+        const bool gravel = findNeed(item.quantities, Need::Gravel) != nullptr;
+        return {
+            gravel ? QStringLiteral("Цемент, песок и гравий") : QStringLiteral("Цемент и песок"),
+            gravel ? QStringLiteral("Готовый бетон") : QStringLiteral("Готовый раствор")};
+    }
+    if (isLumber(item)) return {QStringLiteral("Поштучно"), QStringLiteral("Кубометрами")};
+    return {};
+}
 
 QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg) {
-    QList<PurchaseLine> lines;
-    if (needsStripLength(item)) {
-        if (const std::optional<PurchaseLine> concrete = foundationConcrete(item)) {
-            lines << *concrete;
+    Lines lines(item, bagKg);
+    const bool second = item.buyAs == 1 && !buyingWays(item).isEmpty();
+    // Cement in bags, sand and gravel in m³ to 0.01 (1000 l), or the ready mix.
+    if (!isMix(item) || !second) {
+        lines.addNeed(Need::Cement, Good::CementBags, bagKg, 0);
+        lines.addNeed(Need::Sand, Good::Sand, 1000, 2);
+        lines.addNeed(Need::Gravel, Good::Gravel, 1000, 2);
+    }
+    if (isMix(item) && second) lines.addNeed(Need::Mix, Good::ReadyMix, 1000, 2);
+    lines.addNeed(Need::Brick, Good::Bricks, 1, 0);
+    lines.addNeed(Need::FacingBrick, Good::FacingBricks, 1, 0);
+    lines.addNeed(Need::MasonryMortar, Good::MasonryMortar, 1000, 2);
+    if (needsStripLength(item)) lines.add(Good::StripConcrete, {}, stripConcrete(item));
+    if (const Quantity* lumber = findNeed(item.quantities, Need::LumberVolume)) {
+        if (second) {
+            lines.add(Good::LumberVolume, lumber->grade, bought(lumber->amount, item.waste, 1, 3));
+        } else {
+            lines.add(Good::LumberPieces, lumber->grade, lumberPieces(item));
         }
-        return lines;
     }
-    for (const MaterialRule& rule : kMaterials) {
-        if (item.calculator != QString::fromUtf8(rule.calculator)) continue;
-        const std::optional<Decimal> figure = figureValue(item, rule);
-        if (!figure) continue;
-        const std::optional<Decimal> quantity =
-            purchased(rule.rounding, *figure, item.waste, bagKg);
-        if (!quantity) continue;
-        lines.append({materialName(rule, item, bagKg), QString::fromUtf8(rule.unit), *quantity});
-    }
-    return lines;
+    return lines.take();
 }
 
 MaterialTotals materialTotals(const Job& job) {

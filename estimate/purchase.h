@@ -1,13 +1,14 @@
-// From an item's figures to what a shop sells: cement in bags, sand, gravel,
+// From an item's quantities to what a shop sells: cement in bags, sand, gravel,
 // mortar and concrete in cubic metres to the hundredth, bricks and lumber in
-// pieces, lumber's volume as the panel gives it, and a strip foundation's
-// concrete once its length is known. A waste allowance is added before the
-// rounding up. Everything is worked out from the record's figures (never from
-// the panels' inputs again), in integers only.
+// pieces, lumber's volume to the thousandth, and a strip foundation's concrete
+// once its length is known. A waste allowance is added before the rounding
+// up. Everything is worked out from the record's exact quantities (never from
+// a figure as shown), in integers only.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "estimate/estimate_job.h"
@@ -23,13 +24,23 @@ struct PurchaseLine {
     QString material;
     QString unit;  // "мешок", "куб. м", "шт"
     Decimal quantity;
+    // What is bought by its identity in code ("cement-bags/Цемент М400/50",
+    // "sand", "lumber-pieces/40×200 мм, 6 м"): the key of its price.
+    QString key = {};
 
-    // The price list's key: one price per material and unit.
-    QString priceKey() const { return material + QLatin1Char('|') + unit; }
+    QString priceKey() const { return key; }
+    // The key the prices were kept under before they had identities: the
+    // material's name and unit. Read only to take old prices over.
+    QString legacyPriceKey() const { return material + QLatin1Char('|') + unit; }
 };
 
-// The lines of one item of the job, with its waste allowance; nothing for a
-// figure that is not a positive number.
+// The ways the item can be bought, its first way the default: a mix as its
+// parts or ready, lumber by the piece or by volume. Empty when the item is
+// bought one way only.
+QStringList buyingWays(const Estimate& item);
+
+// The lines of one item of the job, bought as the item's way says, with its
+// waste allowance; worked out from the item's exact quantities.
 QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg);
 
 // The strip's length as typed on the list screen, in metres ("12", "12,5"):

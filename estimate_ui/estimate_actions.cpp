@@ -228,9 +228,10 @@ void EstimateActions::offerRememberedPrices() {
     for (const PurchaseLine& line : materialTotals(job_->job()).lines) {
         const QString key = line.priceKey();
         if (job_->job().prices.contains(key)) continue;
-        if (const std::optional<std::int64_t> price = rememberedPrice(key)) {
-            job_->setPrice(key, *price);
-        }
+        // A price remembered before prices had identities is under the name.
+        std::optional<std::int64_t> price = rememberedPrice(key);
+        if (!price) price = rememberedPrice(line.legacyPriceKey());
+        if (price) job_->setPrice(key, *price);
     }
 }
 

@@ -17,7 +17,7 @@ namespace kladomer {
 
 namespace {
 
-enum Column { Material, Quantity, Unit, Price, Cost, ColumnCount };
+enum Column { Material, Amount, Unit, Price, Cost, ColumnCount };
 
 QTableWidgetItem* cell(const QString& text, bool figure, bool editable = false) {
     auto* item = new QTableWidgetItem(text);
@@ -41,7 +41,7 @@ EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, 
                                      QStringLiteral("Стоимость, руб.")});
     table.verticalHeader()->hide();
     table.horizontalHeader()->setSectionResizeMode(Material, QHeaderView::Stretch);
-    for (const int column : {Quantity, Unit, Price, Cost}) {
+    for (const int column : {Amount, Unit, Price, Cost}) {
         table.horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     table.setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -111,14 +111,14 @@ void EstimatePurchaseView::reprice() {
         const QString price = line.priceKopecks ? moneyText(*line.priceKopecks) : QString();
         const QString cost = line.costKopecks ? moneyText(*line.costKopecks) : QString();
         if (sameRows) {
-            table.item(row, Quantity)->setText(decimalText(line.line.quantity));
+            table.item(row, Amount)->setText(decimalText(line.line.quantity));
             table.item(row, Price)->setText(price);
             table.item(row, Cost)->setText(cost);
             continue;
         }
         table.setItem(row, Material, cell(line.line.material, false));
         table.item(row, Material)->setData(Qt::UserRole, line.line.priceKey());
-        table.setItem(row, Quantity, cell(decimalText(line.line.quantity), true));
+        table.setItem(row, Amount, cell(decimalText(line.line.quantity), true));
         table.setItem(row, Unit, cell(line.line.unit, false));
         table.setItem(row, Price, cell(price, true, true));
         table.setItem(row, Cost, cell(cost, true));

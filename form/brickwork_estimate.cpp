@@ -27,6 +27,10 @@ Estimate BrickworkPanel::describe() const {
     estimate.results << bricks << facing
                      << fieldEntry(QStringLiteral("Раствор"), *ui->LabeledEdit2,
                                    QStringLiteral("л"));
+    const QString size = ui->ComboBox2->itemText(ui->ComboBox2->itemIndex());
+    addQuantity(estimate, Need::Brick, *ui->LabeledEdit1, size);
+    addQuantity(estimate, Need::FacingBrick, *ui->LabeledEdit3, size);
+    addQuantity(estimate, Need::MasonryMortar, *ui->LabeledEdit2);
     return estimate;
 }
 

@@ -29,6 +29,8 @@ Estimate FoundationPanel::describe() const {
     estimate.inputs << choiceEntry(QStringLiteral("Тип кровли"), *ui->ComboBox12);
     estimate.results << fieldEntry(QStringLiteral("Ширина фундамента"), *ui->LabeledEdit4, cm)
                      << fieldEntry(QStringLiteral("Высота фундамента"), *ui->LabeledEdit5, cm);
+    addQuantity(estimate, Need::StripWidth, *ui->LabeledEdit4);
+    addQuantity(estimate, Need::StripHeight, *ui->LabeledEdit5);
     return estimate;
 }
 

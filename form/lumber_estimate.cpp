@@ -16,6 +16,9 @@ Estimate LumberPanel::describe() const {
         fieldEntry(QStringLiteral("Количество"), *ui->Edit18, QStringLiteral("шт"));
     const EstimateFigure volume =
         fieldEntry(QStringLiteral("Объем"), *ui->Edit19, QStringLiteral("куб. м"));
+    estimate.quantities = lumberQuantities(
+        ui->Edit14->text(), ui->Edit15->text(), ui->Edit16->text(),
+        countGiven_ ? ui->Edit18->text() : QString(), countGiven_ ? QString() : ui->Edit19->text());
     estimate.inputs << (countGiven_ ? count : volume);
     estimate.results << (countGiven_ ? volume : count)
                      << fieldEntry(QStringLiteral("Штук в 1 куб. м"), *ui->Edit17,

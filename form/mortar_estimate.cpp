@@ -10,16 +10,17 @@ namespace kladomer {
 
 namespace {
 
-struct Quantity {
+struct Amount {
     MixPart part;
     const char* name;
     const char* unit;
+    Need need;
 };
 
-constexpr Quantity kQuantities[] = {{MixPart::Cement, "Цемент", "кг"},
-                                    {MixPart::Sand, "Песок", "л"},
-                                    {MixPart::Gravel, "Гравий", "л"},
-                                    {MixPart::Mix, "Раствор", "л"}};
+constexpr Amount kAmounts[] = {{MixPart::Cement, "Цемент", "кг", Need::Cement},
+                               {MixPart::Sand, "Песок", "л", Need::Sand},
+                               {MixPart::Gravel, "Гравий", "л", Need::Gravel},
+                               {MixPart::Mix, "Раствор", "л", Need::Mix}};
 
 }  // namespace
 
@@ -27,12 +28,17 @@ Estimate MortarPanel::describe() const {
     Estimate estimate = newEstimate(QStringLiteral("Строительный раствор"));
     estimate.inputs << choiceEntry(QStringLiteral("Марка раствора"), *controls_.mix)
                     << choiceEntry(QStringLiteral("Марка цемента"), *controls_.cement);
-    for (const Quantity& kind : kQuantities) {
+    for (const Amount& kind : kAmounts) {
         const Edit& quantity = *amountField(kind.part);
         if (quantity.text().isEmpty()) continue;
         const EstimateFigure entry =
             fieldEntry(QString::fromUtf8(kind.name), quantity, QString::fromUtf8(kind.unit));
         // The field typed before the press is the input, the rest results.
+        const ComboBox* list = kind.need == Need::Cement ? controls_.cement
+                               : kind.need == Need::Mix  ? controls_.mix
+                                                         : nullptr;
+        const QString grade = list != nullptr ? list->itemText(list->itemIndex()) : QString();
+        addQuantity(estimate, kind.need, quantity, grade);
         if (kind.part == typedPart_) {
             estimate.inputs << entry;
         } else {

@@ -12,6 +12,12 @@ Estimate newEstimate(const QString& calculator) {
     return Estimate{.calculator = calculator, .title = calculator, .date = QDate::currentDate()};
 }
 
+void addQuantity(Estimate& estimate, Need need, const QLineEdit& field, const QString& grade) {
+    if (const std::optional<Decimal> amount = readPositiveDecimal(field.text())) {
+        estimate.quantities.append({need, *amount, grade});
+    }
+}
+
 EstimateFigure choiceEntry(const QString& name, const ComboBox& list) {
     const int index = list.itemIndex();
     return choiceFigure(name, index, list.itemText(index));

@@ -13,6 +13,9 @@ class Memo;
 // An estimate of the calculator, titled after it and dated today, with
 // nothing in it yet.
 Estimate newEstimate(const QString& calculator);
+// The need's amount as the field shows it, exactly, when it is a positive
+// number: what the calculation produces for buying.
+void addQuantity(Estimate& estimate, Need need, const QLineEdit& field, const QString& grade = {});
 // A list's chosen item under a name.
 EstimateFigure choiceEntry(const QString& name, const ComboBox& list);
 // A field's text as typed, with its unit.

@@ -65,8 +65,8 @@ def checks(root, name, cls):
     yield "a row in kOpenings (bench/kladomer_bench.cpp)", (
         re.search(r"\{\"" + re.escape(name) + r"\",", read(root, "bench/kladomer_bench.cpp"))
         is not None)
-    yield "its record's title in the purchase rules (estimate/purchase.cpp)", (
-        title is not None and f'"{title.group(1)}"' in read(root, "estimate/purchase.cpp"))
+    yield "its record titled and carrying its quantities (form/%s_estimate.cpp)" % name, (
+        title is not None and re.search(r"addQuantity\(|\.quantities\b", estimate) is not None)
 
 
 def main():

@@ -10,12 +10,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 copy() {
     rm -rf "$scratch/tree"
-    mkdir -p "$scratch/tree"/{tests/screens,fuzz,bench,estimate}
+    mkdir -p "$scratch/tree"/{tests/screens,fuzz,bench}
     cp -r "$root"/{calc,form} "$scratch/tree/"
     cp "$root"/tests/*.{cpp,h,cmake} "$root"/tests/CMakeLists.txt "$scratch/tree/tests/"
     cp "$root"/fuzz/CMakeLists.txt "$root"/fuzz/*_fuzz.cpp "$scratch/tree/fuzz/"
     cp "$root"/bench/kladomer_bench.cpp "$scratch/tree/bench/"
-    cp "$root"/estimate/purchase.cpp "$scratch/tree/estimate/"
     # The pictures' names are enough.
     for picture in "$root"/tests/screens/*.png; do : >"$scratch/tree/tests/screens/${picture##*/}"; done
 }

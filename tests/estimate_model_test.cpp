@@ -29,6 +29,7 @@
 #include "estimate/job_autosave.h"
 #include "estimate/job_file.h"
 #include "estimate/job_keeper.h"
+#include "estimate/legacy_quantities.h"
 #include "estimate/safe_file.h"
 #include "startup/fonts.h"
 #include "tests/support/small_disk.h"
@@ -38,34 +39,44 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
+// Each record carries what it produces, for buying, as the panels' records do.
+Estimate withQuantities(Estimate item) {
+    item.quantities = quantitiesFromFigures(item);
+    return item;
+}
+
 Estimate brickwork() {
-    return {s("Кирпичная кладка"),
-            s("Стена; гаража \"северная\""),
-            {{s("Толщина стены"), s("1 кирпич")},
-             {s("Длина стены"), s("1000"), s("см")},
-             {s("Проемы"), s("150см X 120см; +90см X 210см")}},
-            {{s("Кирпич"), s("1066"), s("шт"), {s("1 клетка 66 шт")}},
-             {s("Раствор"), s("1665"), s("л")}},
-            {},
-            QDate(2026, 12, 17)};
+    return withQuantities({s("Кирпичная кладка"),
+                           s("Стена; гаража \"северная\""),
+                           {{s("Толщина стены"), s("1 кирпич")},
+                            {s("Длина стены"), s("1000"), s("см")},
+                            {s("Проемы"), s("150см X 120см; +90см X 210см")}},
+                           {{s("Кирпич"), s("1066"), s("шт"), {s("1 клетка 66 шт")}},
+                            {s("Раствор"), s("1665"), s("л")}},
+                           {},
+                           QDate(2026, 12, 17)});
 }
 
 Estimate lumber() {
-    return {s("Пиломатериал"),
-            s("Пиломатериал"),
-            {{s("Толщина"), s("40"), s("мм")}, {s("Количество"), s("7.5"), s("шт")}},
-            {{s("Объем"), s("0.360"), s("куб. м")}, {s("Штук в 1 куб. м"), s("20.833"), s("шт")}},
-            {},
-            QDate(2026, 12, 16)};
+    Estimate item{
+        s("Пиломатериал"),
+        s("Пиломатериал"),
+        {{s("Толщина"), s("40"), s("мм")}, {s("Количество"), s("7.5"), s("шт")}},
+        {{s("Объем"), s("0.360"), s("куб. м")}, {s("Штук в 1 куб. м"), s("20.833"), s("шт")}},
+        {},
+        QDate(2026, 12, 16)};
+    item.quantities = lumberQuantities(s("40"), s("200"), s("6"), s("7.5"), {});
+    return item;
 }
 
 Estimate mortar() {
-    return {s("Строительный раствор"),
-            s("Строительный раствор"),
-            {{s("Марка раствора"), s("Бетон М200")}, {s("Цемент"), s("50"), s("кг")}},
-            {{s("Песок"), s("105"), s("л")}},
-            {s("Состав в объемных долях (цемент:песок:гравий) - 1 : 2.5 : 4.2")},
-            QDate(2026, 12, 17)};
+    return withQuantities(
+        {s("Строительный раствор"),
+         s("Строительный раствор"),
+         {{s("Марка раствора"), s("Бетон М200")}, {s("Цемент"), s("50"), s("кг")}},
+         {{s("Песок"), s("105"), s("л")}},
+         {s("Состав в объемных долях (цемент:песок:гравий) - 1 : 2.5 : 4.2")},
+         QDate(2026, 12, 17)});
 }
 
 Job threeItems() {
@@ -147,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileRow{"AnotherFormat", R"({"format": "other", "version": 1, "items": []})", kDamaged},
         BadFileRow{"NoVersion", R"({"format": "kladomer-job", "name": "a", "items": []})",
                    kDamaged},
-        BadFileRow{"NewerVersion", R"({"format": "kladomer-job", "version": 3, "items": []})",
+        BadFileRow{"NewerVersion", R"({"format": "kladomer-job", "version": 4, "items": []})",
                    "Смета сохранена более новой версией программы"},
         BadFileRow{"VersionBeyondAnyWholeNumberType",
                    R"({"format": "kladomer-job", "version": 6.6e77, "items": []})",
@@ -274,8 +285,9 @@ TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
     for (const QStringList& row : rows.mid(1)) ++sections[row[1]];
     EXPECT_EQ(sections.value(s("Исходные данные")), 7);
     EXPECT_EQ(sections.value(s("Результаты")), 7);
-    EXPECT_EQ(sections.value(s("К закупке")), 6);
-    EXPECT_EQ(sections.value(s("К закупке по смете")), 6);
+    // Lumber is bought one way only: by the piece.
+    EXPECT_EQ(sections.value(s("К закупке")), 5);
+    EXPECT_EQ(sections.value(s("К закупке по смете")), 5);
     EXPECT_TRUE(
         rows.contains(QStringList{s("Закупка по смете"), s("К закупке по смете"), s("Песок"),
                                   s("0,11"), s("куб. м"), QString(), QString()}));

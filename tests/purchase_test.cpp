@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "estimate/job_file.h"
+#include "estimate/legacy_quantities.h"
 #include "estimate/money.h"
 
 namespace kladomer {
@@ -16,44 +17,52 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
+// A record as the panels wrote it before quantities, with its quantities read
+// from its figures as an old job file's are.
+Estimate withQuantities(Estimate item) {
+    item.quantities = quantitiesFromFigures(item);
+    return item;
+}
+
 Estimate mortar(const char* cementKg = "50", const char* sand = "105", const char* gravel = "176",
                 const char* mix = "231") {
-    return {s("Строительный раствор"),
-            s("Строительный раствор"),
-            {{s("Марка раствора"), s("Бетон М200")},
-             {s("Марка цемента"), s("Цемент М400")},
-             {s("Цемент"), s(cementKg), s("кг")}},
-            {{s("Песок"), s(sand), s("л")},
-             {s("Гравий"), s(gravel), s("л")},
-             {s("Раствор"), s(mix), s("л")}},
-            {s("Состав в объемных долях (цемент:песок:гравий) - 1 : 2.5 : 4.2")},
-            QDate(2026, 12, 17)};
+    return withQuantities({s("Строительный раствор"),
+                           s("Строительный раствор"),
+                           {{s("Марка раствора"), s("Бетон М200")},
+                            {s("Марка цемента"), s("Цемент М400")},
+                            {s("Цемент"), s(cementKg), s("кг")}},
+                           {{s("Песок"), s(sand), s("л")},
+                            {s("Гравий"), s(gravel), s("л")},
+                            {s("Раствор"), s(mix), s("л")}},
+                           {s("Состав в объемных долях (цемент:песок:гравий) - 1 : 2.5 : 4.2")},
+                           QDate(2026, 12, 17)});
 }
 
 Estimate brickwork(const char* bricks = "1066", const char* facing = "1598",
                    const char* litres = "1665") {
-    return {s("Кирпичная кладка"),
-            s("Кирпичная кладка"),
-            {{s("Толщина стены"), s("1 кирпич")},
-             {s("Размер кирпича"), s("одинарный")},
-             {s("Облицовка"), s("с облицовкой")}},
-            {{s("Кирпич"), s(bricks), s("шт"), {s("1 клетка 66 шт")}},
-             {s("Облицовочный кирпич"), s(facing), s("шт"), {s("1 клетка 598 шт")}},
-             {s("Раствор"), s(litres), s("л")}},
-            {},
-            QDate(2026, 12, 17)};
+    return withQuantities({s("Кирпичная кладка"),
+                           s("Кирпичная кладка"),
+                           {{s("Толщина стены"), s("1 кирпич")},
+                            {s("Размер кирпича"), s("одинарный")},
+                            {s("Облицовка"), s("с облицовкой")}},
+                           {{s("Кирпич"), s(bricks), s("шт"), {s("1 клетка 66 шт")}},
+                            {s("Облицовочный кирпич"), s(facing), s("шт"), {s("1 клетка 598 шт")}},
+                            {s("Раствор"), s(litres), s("л")}},
+                           {},
+                           QDate(2026, 12, 17)});
 }
 
 Estimate lumber(const char* count = "7.5", const char* volume = "0.360") {
-    return {s("Пиломатериал"),
-            s("Пиломатериал"),
-            {{s("Толщина"), s("40"), s("мм")},
-             {s("Ширина"), s("200"), s("мм")},
-             {s("Длина"), s("6"), s("м")},
-             {s("Количество"), s(count), s("шт")}},
-            {{s("Объем"), s(volume), s("куб. м")}, {s("Штук в 1 куб. м"), s("20.833"), s("шт")}},
-            {},
-            QDate(2026, 12, 17)};
+    return withQuantities(
+        {s("Пиломатериал"),
+         s("Пиломатериал"),
+         {{s("Толщина"), s("40"), s("мм")},
+          {s("Ширина"), s("200"), s("мм")},
+          {s("Длина"), s("6"), s("м")},
+          {s("Количество"), s(count), s("шт")}},
+         {{s("Объем"), s(volume), s("куб. м")}, {s("Штук в 1 куб. м"), s("20.833"), s("шт")}},
+         {},
+         QDate(2026, 12, 17)});
 }
 
 Estimate foundation(const char* length) {
@@ -65,11 +74,17 @@ Estimate foundation(const char* length) {
         {},
         QDate(2026, 12, 17)};
     item.stripLength = s(length);
-    return item;
+    return withQuantities(item);
 }
 
 Estimate withWaste(Estimate item, int waste) {
     item.waste = waste;
+    return item;
+}
+
+// Bought the second way: a mix ready, lumber by volume.
+Estimate second(Estimate item) {
+    item.buyAs = 1;
     return item;
 }
 
@@ -122,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "1,00 куб. м"},
         ConversionRow{"Gravel910Waste10", withWaste(mortar("50", "105", "910"), 10), 50, "Гравий",
                       "1,01 куб. м"},
-        ConversionRow{"ConcreteMix231", mortar(), 50, "Бетон М200", "0,24 куб. м"},
+        ConversionRow{"ConcreteMix231", second(mortar()), 50, "Бетон М200", "0,24 куб. м"},
+        ConversionRow{"NoReadyMixWithParts", mortar(), 50, "Бетон М200", "(none)"},
+        ConversionRow{"NoCementWithReadyMix", second(mortar()), 50, kCement50, "(none)"},
         ConversionRow{"BrickMortar1665", brickwork(), 50, "Раствор кладочный", "1,67 куб. м"},
         // Bricks: whole pieces.
         ConversionRow{"Bricks1066", brickwork(), 50, "Кирпич одинарный", "1066 шт"},
@@ -139,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "125 шт"},
         ConversionRow{"LumberWaste10", withWaste(lumber("7.5"), 10), 50,
                       "Пиломатериал 40×200 мм, 6 м", "9 шт"},
+        ConversionRow{"LumberByVolumeNoPieces", second(lumber("7.5")), 50,
+                      "Пиломатериал 40×200 мм, 6 м", "0,360 куб. м"},
         // The strip: width × height × length, m³ up to 0.01.
         ConversionRow{"Strip12Metres", foundation("12"), 50, "Бетон для фундамента",
                       "50,79 куб. м"},
@@ -151,16 +170,39 @@ INSTANTIATE_TEST_SUITE_P(
                       "(none)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PurchaseTest, LumbersVolumeKeepsThePanelsDecimals) {
-    const auto volume = [](const Estimate& item) {
-        for (const PurchaseLine& line : purchaseLines(item, 50)) {
-            if (line.unit == s("куб. м")) return decimalText(line.quantity);
-        }
-        return s("(none)");
+// Lumber is bought from its exact volume, not the three decimals the panel
+// truncates to: 20 boards of 50 × 200 mm × 6 m are 1.2 m³, shown "1.199".
+TEST(PurchaseTest, LumberIsBoughtFromItsExactVolumeOneWay) {
+    struct Row {
+        const char* count;
+        const char* volume;
+        int waste;
+        const char* pieces;
+        const char* cubicMetres;
     };
-    EXPECT_EQ(volume(lumber()), s("0,360"));
-    EXPECT_EQ(volume(withWaste(lumber(), 5)), s("0,378"));
-    EXPECT_EQ(volume(withWaste(lumber("7.5", "0.001"), 5)), s("0,002"));
+    const Row rows[] = {{"20", "", 0, "20 шт", "1,200 куб. м"},
+                        {"20", "", 10, "22 шт", "1,320 куб. м"},
+                        {"7.5", "", 0, "8 шт", "0,450 куб. м"},
+                        // A typed volume: the pieces that hold it, rounded up.
+                        {"", "1.199", 10, "22 шт", "1,319 куб. м"},
+                        {"", "0.06", 0, "1 шт", "0,060 куб. м"}};
+    for (const Row& row : rows) {
+        Estimate item{.calculator = s("Пиломатериал"), .title = s("Пиломатериал")};
+        item.quantities = lumberQuantities(s("50"), s("200"), s("6"), s(row.count), s(row.volume));
+        item.waste = row.waste;
+        for (int way = 0; way < 2; ++way) {
+            item.buyAs = way;
+            const QList<PurchaseLine> lines = purchaseLines(item, 50);
+            ASSERT_EQ(lines.size(), 1) << row.count << row.volume;
+            EXPECT_EQ(lines[0].material, s("Пиломатериал 50×200 мм, 6 м"));
+            EXPECT_EQ(decimalText(lines[0].quantity) + u' ' + lines[0].unit,
+                      s(way == 0 ? row.pieces : row.cubicMetres))
+                << row.count << row.volume << " waste " << row.waste;
+        }
+    }
+    // Sizes that are not plain positive numbers give nothing to buy.
+    EXPECT_TRUE(lumberQuantities(s("1e2"), s("200"), s("6"), s("20"), {}).isEmpty());
+    EXPECT_TRUE(lumberQuantities(s("50"), s("-200"), s("6"), s("20"), {}).isEmpty());
 }
 
 TEST(MoneyTest, CostsRoundHalfUpToTheKopeck) {
@@ -213,27 +255,26 @@ TEST(MoneyTest, PricesAsUsersTypeThem) {
 // Mortar, a brick wall and lumber, priced; the total worked out by hand.
 Job pricedJob() {
     Job job{s("Дача"), {}, {mortar(), brickwork(), lumber()}};
-    job.prices = {{s("Цемент М400, мешок 50 кг|мешок"), 48050},
-                  {s("Песок|куб. м"), 120000},
-                  {s("Гравий|куб. м"), 150000},
-                  {s("Кирпич одинарный|шт"), 1530},
-                  {s("Облицовочный кирпич одинарный|шт"), 3200},
-                  {s("Раствор кладочный|куб. м"), 390000},
-                  {s("Пиломатериал 40×200 мм, 6 м|шт"), 65000}};
+    job.prices = {{s("cement-bags/Цемент М400/50"), 48050},
+                  {s("sand"), 120000},
+                  {s("gravel"), 150000},
+                  {s("bricks/одинарный"), 1530},
+                  {s("facing-bricks/одинарный"), 3200},
+                  {s("masonry-mortar"), 390000},
+                  {s("lumber-pieces/40×200 мм, 6 м"), 65000}};
     return job;
 }
 
 TEST(ShoppingListTest, AThreeItemJobTotalsAsWorkedOutByHand) {
     const ShoppingList list = shoppingList(pricedJob());
     // 1 bag × 480,50 + 0,11 m³ × 1200 + 0,18 m³ × 1500 + 1066 × 15,30
-    // + 1598 × 32 + 1,67 m³ × 3900 + 8 × 650 = 80041,30; the concrete mix and
-    // the lumber's volume have no price.
+    // + 1598 × 32 + 1,67 m³ × 3900 + 8 × 650 = 80041,30. The mix is bought as
+    // its parts and the lumber by the piece: neither is bought twice.
     EXPECT_EQ(list.totalKopecks, 48050 + 13200 + 27000 + 1630980 + 5113600 + 651300 + 520000);
     EXPECT_EQ(moneyText(list.totalKopecks), s("80041,30"));
     EXPECT_FALSE(list.overflow);
-    ASSERT_EQ(list.lines.size(), 9);
-    EXPECT_EQ(list.lines[3].line.material, s("Бетон М200"));
-    EXPECT_FALSE(list.lines[3].priceKopecks.has_value());
+    ASSERT_EQ(list.lines.size(), 7);
+    for (const ShoppingLine& line : list.lines) EXPECT_TRUE(line.priceKopecks.has_value());
     EXPECT_EQ(itemSubtotal(pricedJob(), pricedJob().items[2]), 520000);
 }
 
@@ -249,7 +290,7 @@ TEST(ShoppingListTest, TheSameMaterialOfTwoItemsAddsUp) {
     EXPECT_EQ(quantities.value(s("Кирпич одинарный")), s("1171"));
     EXPECT_EQ(quantities.value(s(kCement50)), s("3"));
     EXPECT_EQ(quantities.value(s("Песок")), s("0,22"));
-    EXPECT_EQ(list.lines.size(), 9);
+    EXPECT_EQ(list.lines.size(), 7);
 }
 
 TEST(ShoppingListTest, TheJobFileKeepsPricesWasteAndLengths) {
@@ -275,6 +316,31 @@ TEST(ShoppingListTest, TheJobFileKeepsPricesWasteAndLengths) {
         R"({"format": "kladomer-job", "version": 2, "name": "a", "items": [{"calculator": "x",
             "title": "x", "date": "2026-12-17", "inputs": [], "results": [], "lines": [],
             "waste": 101}]})")));
+}
+
+// A job file of version 2, as the program wrote it before quantities, opens
+// with its quantities read from the figures and its prices under the keys of
+// what is bought: the same total as the same job made today.
+TEST(ShoppingListTest, AVersionTwoFileOpensWithItsPrices) {
+    Job old = pricedJob();
+    for (Estimate& item : old.items) item.quantities.clear();
+    old.prices = {{s("Цемент М400, мешок 50 кг|мешок"), 48050},
+                  {s("Песок|куб. м"), 120000},
+                  {s("Гравий|куб. м"), 150000},
+                  {s("Кирпич одинарный|шт"), 1530},
+                  {s("Облицовочный кирпич одинарный|шт"), 3200},
+                  {s("Раствор кладочный|куб. м"), 390000},
+                  {s("Пиломатериал 40×200 мм, 6 м|шт"), 65000},
+                  {s("Доска, куб. м"), 1234500}};
+    QByteArray file = jobToJson(old);
+    file.replace("\"version\": 3", "\"version\": 2");
+    const auto read = jobFromJson(file);
+    ASSERT_TRUE(std::holds_alternative<Job>(read));
+    const Job& job = std::get<Job>(read);
+    EXPECT_EQ(shoppingList(job).totalKopecks, shoppingList(pricedJob()).totalKopecks);
+    EXPECT_EQ(job.items[0].quantities, pricedJob().items[0].quantities);
+    // A price no material of the job takes is kept as it was.
+    EXPECT_EQ(job.prices.value(s("Доска, куб. м")), 1234500);
 }
 
 }  // namespace
