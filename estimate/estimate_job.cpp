@@ -83,6 +83,15 @@ void EstimateJob::setStripLength(qsizetype index, const QString& metres) {
     emit changed();
 }
 
+void EstimateJob::setBuyAs(qsizetype index, int way) {
+    if (index < 0 || index >= job_.items.size() || way < 0 || way > 1) return;
+    if (job_.items[index].buyAs == way) return;
+    job_.items[index].buyAs = way;
+    emit itemsChanged(index, index);
+    emit purchasesChanged();
+    emit changed();
+}
+
 void EstimateJob::setBagKg(int kilograms) {
     if (kilograms == job_.bagKg || !isBagSize(kilograms)) return;
     job_.bagKg = kilograms;

@@ -55,6 +55,8 @@ public:
     // length, the bag size of cement, and a price (none: forget it).
     void setWaste(qsizetype index, int percent);
     void setStripLength(qsizetype index, const QString& metres);
+    // The way the item is bought, one of its buyingWays (purchase.h).
+    void setBuyAs(qsizetype index, int way);
     void setBagKg(int kilograms);
     void setPrice(const QString& key, std::optional<std::int64_t> kopecks);
     // A job opened from a file or restored; nothing to take back before it.

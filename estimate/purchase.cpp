@@ -160,9 +160,8 @@ bool needsStripLength(const Estimate& item) {
 QStringList buyingWays(const Estimate& item) {
     if (isMix(item)) {
         const bool gravel = findNeed(item.quantities, Need::Gravel) != nullptr;
-        return {
-            gravel ? QStringLiteral("Цемент, песок и гравий") : QStringLiteral("Цемент и песок"),
-            gravel ? QStringLiteral("Готовый бетон") : QStringLiteral("Готовый раствор")};
+        return {QStringLiteral("Составляющими"),
+                gravel ? QStringLiteral("Готовым бетоном") : QStringLiteral("Готовым раствором")};
     }
     if (isLumber(item)) return {QStringLiteral("Поштучно"), QStringLiteral("Кубометрами")};
     return {};

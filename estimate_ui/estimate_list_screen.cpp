@@ -93,7 +93,10 @@ EstimateListScreen::EstimateListScreen(EstimateJob& job, const QList<QAction*>& 
     connect(ui->estimateJobAddress, &QLineEdit::textEdited, &job_, &EstimateJob::setAddress);
     purchases_ = new EstimatePurchaseView(job_,
                                           {.waste = ui->estimateItemWaste,
+                                           .stripLengthLabel = ui->estimateStripLengthLabel,
                                            .stripLength = ui->estimateStripLength,
+                                           .buyAsLabel = ui->estimateBuyAsLabel,
+                                           .buyAs = ui->estimateBuyAs,
                                            .bagSize = ui->estimateBagSize,
                                            .purchases = ui->estimatePurchases,
                                            .total = ui->estimateTotal,

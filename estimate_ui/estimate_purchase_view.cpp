@@ -58,6 +58,8 @@ EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, 
     for (int kilograms : kBagSizes) {
         c_.bagSize->addItem(QString::number(kilograms) + QStringLiteral(" кг"), kilograms);
     }
+    connect(c_.buyAs, &QComboBox::activated, this,
+            [this](int way) { job_.setBuyAs(current_, way); });
     connect(c_.bagSize, &QComboBox::activated, this,
             [this](int index) { job_.setBagKg(c_.bagSize->itemData(index).toInt()); });
     connect(&job_, &EstimateJob::purchasesChanged, this, &EstimatePurchaseView::refresh);
@@ -80,6 +82,21 @@ void EstimatePurchaseView::showItem() {
     c_.waste->setEnabled(chosen);
     c_.waste->setValue(item != nullptr ? item->waste : 0);
     const bool strip = item != nullptr && needsStripLength(*item);
+    const QStringList ways = item != nullptr ? buyingWays(*item) : QStringList();
+    // The way takes the strip length's place: no item has both.
+    c_.stripLengthLabel->setVisible(ways.isEmpty());
+    c_.stripLength->setVisible(ways.isEmpty());
+    c_.buyAsLabel->setVisible(!ways.isEmpty());
+    c_.buyAs->setVisible(!ways.isEmpty());
+    if (!ways.isEmpty()) {
+        QStringList shown;
+        for (int i = 0; i < c_.buyAs->count(); ++i) shown << c_.buyAs->itemText(i);
+        if (shown != ways) {
+            c_.buyAs->clear();
+            c_.buyAs->addItems(ways);
+        }
+        c_.buyAs->setCurrentIndex(item->buyAs);
+    }
     c_.stripLength->setEnabled(strip);
     if (!c_.stripLength->hasFocus()) c_.stripLength->setText(strip ? item->stripLength : QString());
     filling_ = false;

@@ -24,7 +24,12 @@ class EstimatePurchaseView : public QObject {
 public:
     struct Controls {
         QSpinBox* waste;
+        // The strip's length for a foundation; in its place, for an item
+        // bought one of two ways, the way.
+        QLabel* stripLengthLabel;
         QLineEdit* stripLength;
+        QLabel* buyAsLabel;
+        QComboBox* buyAs;
         QComboBox* bagSize;
         QTableWidget* purchases;
         QLabel* total;

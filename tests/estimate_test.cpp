@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -932,6 +934,120 @@ TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
     EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 3)->text(), s("15,30"));
     EXPECT_EQ(find<QLabel>("estimateTotal")->text(),
               s("Итого: ") + moneyText(1066 * 1530 + 1598 * 3200) + s(" руб."));
+}
+
+// What each calculator's record buys, each way it can be bought, taken from
+// the real panel: fill it, calculate, add it to the job, choose the way on
+// the list screen, and read the shopping list.
+struct BuyingRow {
+    const char* name;
+    const Calculator* calculator;
+    std::function<void(EstimateTest&)> fill;
+    int way;                         // the entry of estimateBuyAs, or -1 where there is no choice
+    std::vector<const char*> lines;  // "material | quantity | unit", in order
+};
+
+void PrintTo(const BuyingRow& row, std::ostream* out) { *out << row.name; }
+
+class EstimateBuying : public EstimateTest, public ::testing::WithParamInterface<BuyingRow> {};
+
+TEST_P(EstimateBuying, EachNeedIsBoughtOnceTheWayTheItemSays) {
+    const BuyingRow& row = GetParam();
+    openCalculator(*row.calculator);
+    row.fill(*this);
+    click(button(*row.calculator, "addToEstimate"));
+    click(button(*row.calculator, "showEstimateList"));
+    auto* items = find<QListView>("estimateListItems");
+    ASSERT_EQ(rows(items), 1);
+    click(items->viewport(), items->visualRect(items->model()->index(0, 0)).center());
+    auto* buyAs = find<QComboBox>("estimateBuyAs");
+    EXPECT_EQ(buyAs->isVisible(), row.way >= 0);
+    EXPECT_EQ(find("estimateStripLength")->isVisible(), row.way < 0);
+    if (row.way >= 0) {
+        ASSERT_EQ(buyAs->count(), 2);
+        EXPECT_EQ(buyAs->currentIndex(), 0);
+        pick(buyAs, row.way);
+    }
+    if (row.calculator == &kFoundation) {
+        retype(find("estimateStripLength"), "12");
+        pressEnter(find("estimateStripLength"));
+    }
+    auto* table = find<QTableWidget>("estimatePurchases");
+    QStringList shown;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        shown << table->item(r, 0)->text() + s(" | ") + table->item(r, 1)->text() + s(" | ") +
+                     table->item(r, 2)->text();
+    }
+    QStringList wanted;
+    for (const char* line : row.lines) wanted << s(line);
+    EXPECT_EQ(shown, wanted);
+}
+
+const std::vector<BuyingRow> kBuyingRows = {
+    {"MixAsItsParts",
+     &kMortar,
+     mortarConcrete,
+     0,
+     {"Цемент М400, мешок 50 кг | 1 | мешок", "Песок | 0,11 | куб. м", "Гравий | 0,18 | куб. м"}},
+    {"MixReady", &kMortar, mortarConcrete, 1, {"Бетон М200 | 0,24 | куб. м"}},
+    {"LumberByThePiece",
+     &kLumber,
+     [](EstimateTest& t) {
+         lumber(t, {"25", "150", "6", "30", ""});
+     },
+     0,
+     {"Пиломатериал 25×150 мм, 6 м | 30 | шт"}},
+    {"LumberByVolume",
+     &kLumber,
+     [](EstimateTest& t) {
+         lumber(t, {"25", "150", "6", "30", ""});
+     },
+     1,
+     {"Пиломатериал 25×150 мм, 6 м | 0,675 | куб. м"}},
+    // 20 boards of 50 × 200 mm × 6 m are 1.2 m³ exactly, though the panel shows 1.199.
+    {"LumberFromItsExactVolume",
+     &kLumber,
+     [](EstimateTest& t) {
+         lumber(t, {"50", "200", "6", "20", ""});
+     },
+     1,
+     {"Пиломатериал 50×200 мм, 6 м | 1,200 | куб. м"}},
+    {"BrickWall",
+     &kBrickwork,
+     brickworkWithOpenings,
+     -1,
+     {"Кирпич одинарный | 1066 | шт", "Облицовочный кирпич одинарный | 1598 | шт",
+      "Раствор кладочный | 1,67 | куб. м"}},
+    {"StripFoundation",
+     &kFoundation,
+     foundationExampleA,
+     -1,
+     {"Бетон для фундамента | 50,79 | куб. м"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, EstimateBuying, ::testing::ValuesIn(kBuyingRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Typing a waste changes the waste and nothing else: the field keeps the
+// keyboard while the list follows each digit.
+TEST_F(EstimateTest, TypingTheWasteChangesOnlyTheWaste) {
+    openCalculator(kMortar);
+    mortarConcrete(*this);
+    click(button(kMortar, "addToEstimate"));
+    click(button(kMortar, "showEstimateList"));
+    auto* items = find<QListView>("estimateListItems");
+    click(items->viewport(), items->visualRect(items->model()->index(0, 0)).center());
+    auto* waste = find<QSpinBox>("estimateItemWaste");
+    auto* bag = find<QComboBox>("estimateBagSize");
+    const QString bagBefore = bag->currentText();
+    click(waste);
+    QTest::keyClick(waste, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(waste, QStringLiteral("12"));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == waste || waste->isAncestorOf(focus));
+    EXPECT_EQ(waste->value(), 12);
+    EXPECT_EQ(bag->currentText(), bagBefore);
+    EXPECT_TRUE(itemText(items, 0).contains(s("К закупке (с запасом 12 %):\n")));
 }
 
 TEST_F(EstimateTest, TheJobSurvivesClosingAndReopeningTheProgram) {
