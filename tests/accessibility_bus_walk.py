@@ -31,8 +31,8 @@ CALCULATORS = ["Строительный раствор", "Кирпичная к
 TIMEOUT = 30.0
 
 failures = []
-shown = []  # (role, name) of each notification that showed, in order
-focused = []  # each object that took the keyboard focus, in order
+shown = []  # the name of each notification that showed, in order
+focused = []  # (role, name) of each object that took the keyboard focus, in order
 
 
 def fail(message):
