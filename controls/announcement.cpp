@@ -2,12 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace kladomer {
 
 namespace {
 
-// A notification, named by the message its line shows.
+// A notification, named by what it tells.
 class AccessibleAnnouncement : public QAccessibleWidget {
 public:
     explicit AccessibleAnnouncement(Announcement* announcement)
@@ -15,7 +16,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return static_cast<Announcement*>(widget())->line()->text();
+            return static_cast<Announcement*>(widget())->words();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -39,12 +40,23 @@ void useAnnouncementRole() {
 
 }  // namespace
 
-Announcement::Announcement(QLabel* line) : QWidget(line), line_(line) {
+Announcement::Announcement(QWidget* owner, std::function<QString()> words)
+    : QWidget(owner), words_(std::move(words)) {
     useAnnouncementRole();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(0, 0);
     hide();
+    owner->installEventFilter(this);
 }
+
+// What was told goes with its owner: shown again with it, it would be told
+// again without anything new.
+bool Announcement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Hide) withdraw();
+    return QWidget::eventFilter(watched, event);
+}
+
+Announcement::Announcement(QLabel* line) : Announcement(line, [line] { return line->text(); }) {}
 
 void Announcement::announceLater() {
     if (pending_) return;
@@ -59,10 +71,10 @@ void Announcement::announceLater() {
 }
 
 // Screen readers keep the names they have read; the name changes with the
-// line's text, so they are told before the notification shows. Showing again,
+// words, so they are told before the notification shows. Showing again,
 // after a hide, makes a changed message a new notification.
 void Announcement::announce() {
-    if (line_->text().isEmpty() || !line_->isVisible()) return;
+    if (words().isEmpty() || !parentWidget()->isVisible()) return;
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     hide();

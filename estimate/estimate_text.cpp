@@ -32,6 +32,14 @@ QStringList estimateBodyLines(const Estimate& estimate) {
     return lines;
 }
 
+QString resultsSentence(const Estimate& estimate) {
+    QStringList parts;
+    for (const EstimateFigure& figure : estimate.results) parts << figureLine(figure);
+    parts << estimate.resultLines;
+    if (parts.isEmpty()) return QString();
+    return kResultsHeading + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
 QString estimateText(const Estimate& estimate) {
     QStringList lines{estimate.calculator, estimateDateLine(estimate.date), QString()};
     lines << estimateBodyLines(estimate) << QString() << kEstimateNote;

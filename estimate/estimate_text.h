@@ -13,6 +13,11 @@ namespace kladomer {
 // date and note.
 QStringList estimateBodyLines(const Estimate& estimate);
 
+// The results of an estimate in one line, as a screen reader tells them:
+// "Результаты: Объем: 0.224 куб. м; Штук в 1 куб. м: 44.444 шт". Empty when
+// it has none.
+QString resultsSentence(const Estimate& estimate);
+
 // An item's "К закупке" lines (heading first), none when it buys nothing.
 QStringList purchaseBodyLines(const Estimate& item, int bagKg);
 // The job's shopping list with prices and "Итого", none when it buys nothing.

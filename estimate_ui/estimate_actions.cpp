@@ -8,10 +8,12 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QShortcut>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWidget>
 
+#include "controls/announcement.h"
 #include "controls/buttons.h"
 #include "controls/dispatch.h"
 #include "controls/message_box.h"
@@ -27,6 +29,7 @@
 #include "estimate_ui/estimate_list_screen.h"
 #include "estimate_ui/estimate_tool_strip.h"
 #include "estimate_ui/estimating_panel.h"
+#include "estimate_ui/tool_row.h"
 #include "identity.h"
 #include "startup/fonts.h"
 
@@ -131,6 +134,9 @@ EstimateActions::EstimateActions(Window window)
     // The list screen's buttons, in the order they stand.
     listActions_ = {copyList,  printList,   pdfList, csv,  saveAs,
                     openList_, removeItem_, undo_,   clear};
+    // The buttons stand outside the screens' tab orders; one key reaches them.
+    auto* toolRowKey = new QShortcut(QKeySequence(kToolRowKey), &window_.widget);
+    connect(toolRowKey, &QShortcut::activated, this, &EstimateActions::enterToolRow);
     connect(job_, &EstimateJob::changed, this, &EstimateActions::updateEnabled);
     connect(job_, &EstimateJob::purchasesChanged, this, &EstimateActions::offerRememberedPrices);
     connect(job_, &EstimateJob::changed, this, &EstimateActions::keepJob);
@@ -187,6 +193,7 @@ void EstimateActions::addWindowButton(QWidget& startScreen, QWidget& corner) {
     windowButton_->setIconSize(QSize(20, 20));
     windowButton_->resize(kCornerButtonSize, kCornerButtonSize);
     windowButton_->setAccessibleName(showList_->text());
+    new ToolRow({windowButton_}, windowButton_);
     followCorner();
     updateEnabled();
 }
@@ -254,6 +261,21 @@ bool EstimateActions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) updateEnabled();
     if (watched == corner_ && event->type() == QEvent::Move) followCorner();
     return QObject::eventFilter(watched, event);
+}
+
+// The row of the screen shown: the list's, a calculator's, or the start
+// screen's one button.
+void EstimateActions::enterToolRow() {
+    const QObject* owner = nullptr;
+    if (listScreen_ != nullptr && !listScreen_->isHidden()) {
+        owner = listScreen_;
+    } else if (const EstimatingPanel* panel = shownPanel()) {
+        owner = panel;
+    } else if (windowButton_ != nullptr && !windowButton_->isHidden()) {
+        owner = windowButton_;
+    }
+    if (owner == nullptr) return;
+    if (ToolRow* row = ToolRow::of(*owner)) row->enter();
 }
 
 void EstimateActions::followCorner() {
@@ -324,14 +346,20 @@ void EstimateActions::addToEstimate() {
     if (estimate == nullptr) return;
     restoreJob();
     job_->add(*estimate);
-    // Tell where it went, next to the button that was pressed.
+    // Tell where it went, next to the button that was pressed, and to a
+    // screen reader.
     auto* button = shownPanel()->findChild<QToolButton*>(QStringLiteral("addToEstimateButton"));
-    if (button != nullptr) {
-        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
-                           QStringLiteral("Добавлено в смету. Расчетов в смете: ") +
-                               QString::number(job_->items().size()),
-                           button);
+    if (button == nullptr) return;
+    added_ = QStringLiteral("Добавлено в смету. Расчетов в смете: ") +
+             QString::number(job_->items().size());
+    QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), added_, button);
+    auto* told = button->findChild<Announcement*>();
+    if (told == nullptr) {
+        told = new Announcement(button, [self = QPointer<EstimateActions>(this)] {
+            return self != nullptr ? self->added_ : QString();
+        });
     }
+    told->announceLater();
 }
 
 void EstimateActions::showEstimateList() { window_.openList(); }

@@ -92,6 +92,7 @@ private:
     void offerRememberedPrices();
     void updateEnabled();
     void followCorner();
+    void enterToolRow();
     const EstimatingPanel* shownPanel() const;
     const Estimate* shownEstimate() const;
 
@@ -106,6 +107,8 @@ private:
     QList<QAction*> panelActions_;
     // What the panel's actions say while a calculation is waited for.
     QHash<QAction*, QString> toolTips_;
+    // What was said of the last calculation added to the job.
+    QString added_;
     // The list screen's actions, in the order their buttons stand.
     QList<QAction*> listActions_;
     QHash<QAction*, EstimateIcon> icons_;

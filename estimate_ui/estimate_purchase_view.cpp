@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "controls/announcement.h"
 #include "controls/look_roles.h"
 #include "estimate/estimate_job.h"
 #include "estimate/price_memory.h"
@@ -26,6 +28,32 @@ QTableWidgetItem* cell(const QString& text, bool figure, bool editable = false) 
                             : item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
+
+// What a screen reader says of an empty price or cost cell, which shows nothing.
+const QString kNoPriceTyped = QStringLiteral("Цена не введена");
+const QString kNoCost = QStringLiteral("Нет цены");
+
+// A money cell's text, and what a screen reader says of it while it is empty.
+void setMoneyText(QTableWidgetItem& item, const QString& text, const QString& whenEmpty) {
+    item.setText(text);
+    item.setData(Qt::AccessibleTextRole, text.isEmpty() ? whenEmpty : QString());
+}
+
+// The price is typed in a field named for what it is: the price of the row's
+// material.
+class PriceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->setObjectName(QStringLiteral("estimatePriceEditor"));
+        editor->setAccessibleName(QStringLiteral("Цена, руб.: ") +
+                                  index.siblingAtColumn(Material).data().toString());
+        return editor;
+    }
+};
 
 }  // namespace
 
@@ -49,6 +77,9 @@ EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, 
     table.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     table.setTabKeyNavigation(false);
+    table.setItemDelegateForColumn(Price, new PriceDelegate(&table));
+    totalTold_ = new Announcement(c_.total);
+    messageTold_ = new Announcement(c_.message);
     connect(&table, &QTableWidget::itemChanged, this, &EstimatePurchaseView::priceEdited);
     connect(c_.waste, &QSpinBox::valueChanged, this, [this](int percent) {
         if (!filling_) job_.setWaste(current_, percent);
@@ -129,20 +160,35 @@ void EstimatePurchaseView::reprice() {
         const QString cost = line.costKopecks ? moneyText(*line.costKopecks) : QString();
         if (sameRows) {
             table.item(row, Amount)->setText(decimalText(line.line.quantity));
-            table.item(row, Price)->setText(price);
-            table.item(row, Cost)->setText(cost);
+            setMoneyText(*table.item(row, Price), price, kNoPriceTyped);
+            setMoneyText(*table.item(row, Cost), cost, kNoCost);
             continue;
         }
         table.setItem(row, Material, cell(line.line.material, false));
         table.item(row, Material)->setData(Qt::UserRole, line.line.priceKey());
         table.setItem(row, Amount, cell(decimalText(line.line.quantity), true));
         table.setItem(row, Unit, cell(line.line.unit, false));
-        table.setItem(row, Price, cell(price, true, true));
-        table.setItem(row, Cost, cell(cost, true));
+        table.setItem(row, Price, cell(QString(), true, true));
+        setMoneyText(*table.item(row, Price), price, kNoPriceTyped);
+        table.setItem(row, Cost, cell(QString(), true));
+        setMoneyText(*table.item(row, Cost), cost, kNoCost);
     }
-    c_.total->setText(list.overflow ? QStringLiteral("Итого: слишком большая сумма")
-                                    : QStringLiteral("Итого: ") + moneyText(list.totalKopecks) +
-                                          QStringLiteral(" руб."));
+    const QString total = list.overflow ? QStringLiteral("Итого: слишком большая сумма")
+                                        : QStringLiteral("Итого: ") + moneyText(list.totalKopecks) +
+                                              QStringLiteral(" руб.");
+    if (total == c_.total->text()) return;
+    c_.total->setText(total);
+    // Told when it changes in view, not when the screen first shows it.
+    if (c_.total->isVisible()) totalTold_->announceLater();
+}
+
+void EstimatePurchaseView::showMessage(const QString& message) {
+    c_.message->setText(message);
+    if (message.isEmpty()) {
+        messageTold_->withdraw();
+    } else {
+        messageTold_->announceLater();
+    }
 }
 
 QString EstimatePurchaseView::keyOf(int row) const {
@@ -157,14 +203,14 @@ void EstimatePurchaseView::priceEdited(QTableWidgetItem* edited) {
     if (!typed.isEmpty()) {
         const auto price = readPrice(typed);
         if (const auto* error = std::get_if<MoneyError>(&price)) {
-            c_.message->setText(error->message);
+            showMessage(error->message);
             // The price as it was.
             reprice();
             return;
         }
         kopecks = std::get<std::int64_t>(price);
     }
-    c_.message->clear();
+    showMessage(QString());
     rememberPrice(key, kopecks);
     job_.setPrice(key, kopecks);
     // The same price typed again changes nothing in the job: it is shown as
@@ -176,11 +222,11 @@ void EstimatePurchaseView::stripLengthEdited() {
     if (current_ < 0) return;
     const QString typed = c_.stripLength->text().trimmed();
     if (!typed.isEmpty() && !readStripLength(typed)) {
-        c_.message->setText(
+        showMessage(
             QStringLiteral("Длина ленты введена неверно! Введите длину в метрах, например 12,5."));
         return;
     }
-    c_.message->clear();
+    showMessage(QString());
     job_.setStripLength(current_, typed);
 }
 

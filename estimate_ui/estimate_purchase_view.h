@@ -1,7 +1,8 @@
 // The list screen's purchase part: the chosen item's waste allowance and
 // strip length, the job's bag size of cement, the shopping list of the whole
 // job with a price per unit to type in, and the total. A price, or a length,
-// that cannot be read is a red message and is not kept.
+// that cannot be read is a red message and is not kept. The message and each
+// new total are announced to screen readers.
 #pragma once
 
 #include <QObject>
@@ -17,6 +18,7 @@ class QTableWidgetItem;
 
 namespace kladomer {
 
+class Announcement;
 class EstimateJob;
 
 class EstimatePurchaseView : public QObject {
@@ -51,12 +53,15 @@ private:
     void priceEdited(QTableWidgetItem* cell);
     void stripLengthEdited();
     void showItem();
+    void showMessage(const QString& message);
 
     EstimateJob& job_;
     Controls c_;
     int current_ = -1;
     bool filling_ = false;
     MaterialTotals totals_;
+    Announcement* totalTold_;
+    Announcement* messageTold_;
 };
 
 }  // namespace kladomer

@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "estimate_ui/tool_row.h"
+
 namespace kladomer {
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kGap = 2;
 
 void addToolStrip(QWidget& panel, const QList<QAction*>& actions) {
     int left = kLeft;
+    QList<QToolButton*> buttons;
     for (QAction* action : actions) {
         auto* button = new QToolButton(&panel);
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
@@ -27,7 +30,9 @@ void addToolStrip(QWidget& panel, const QList<QAction*>& actions) {
         button->setGeometry(left, kTop, kSize, kSize);
         button->setAccessibleName(action->text());
         left += kSize + kGap;
+        buttons << button;
     }
+    new ToolRow(buttons, &panel);
     panel.setContextMenuPolicy(Qt::ActionsContextMenu);
     panel.addActions(actions);
 }

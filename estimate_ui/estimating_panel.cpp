@@ -4,16 +4,28 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "controls/announcement.h"
+#include "estimate/estimate_text.h"
+
 namespace kladomer {
+
+// The announcement reads the record: it goes first.
+EstimatingPanel::~EstimatingPanel() { delete results_; }
 
 void EstimatingPanel::recordEstimate() {
     current_ = describe();
+    if (results_ == nullptr) {
+        results_ = new Announcement(
+            this, [this] { return current_ ? resultsSentence(*current_) : QString(); });
+    }
+    results_->announceLater();
     emit currentEstimateChanged();
 }
 
 void EstimatingPanel::dropEstimate() {
     if (!current_) return;
     current_.reset();
+    results_->withdraw();
     emit currentEstimateChanged();
 }
 

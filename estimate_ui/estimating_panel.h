@@ -1,6 +1,8 @@
 // A panel whose last calculation can be taken into the estimate: it keeps the
 // record of that calculation until any of its fields or lists changes. The
 // estimate's actions give such a panel its buttons and follow its record.
+// Each calculation's results are announced to screen readers, as a message
+// line's message is.
 #pragma once
 
 #include <optional>
@@ -10,10 +12,13 @@
 
 namespace kladomer {
 
+class Announcement;
+
 class EstimatingPanel : public Panel {
     Q_OBJECT
 public:
     using Panel::Panel;
+    ~EstimatingPanel() override;
 
     // The record of the panel's last calculation: the inputs that produced its
     // results and the figures as it showed them, dated that day. None before
@@ -40,6 +45,8 @@ private:
     void dropEstimate();
 
     std::optional<Estimate> current_;
+    // Tells the results of the record; made at the first calculation.
+    Announcement* results_ = nullptr;
 };
 
 }  // namespace kladomer

@@ -15,7 +15,9 @@
 #          (desktop-file-utils, appstream); poppler-utils reads a written PDF
 #          back as text in the estimate tests; wmctrl restores the window in the
 #          small-screen test; weston (headless) and qt6-wayland run it under Wayland;
-#          python3's csv module reads the CSV the program writes back.
+#          python3's csv module reads the CSV the program writes back;
+#          python3-pyatspi walks the window on the accessibility bus, which
+#          at-spi2-core starts, on a session bus of dbus-run-session (dbus-daemon).
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
 #          cpack, and the package check's validators.
 # arm      `make test-arm` (and `make package ARCH=arm64|armhf`): Debian's cross
@@ -49,7 +51,8 @@ for target in "${@:-run}"; do
     case $target in
         run) packages+=("${run[@]}") ;;
         test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
-                       poppler-utils wmctrl weston qt6-wayland python3) ;;
+                       poppler-utils wmctrl weston qt6-wayland python3
+                       python3-pyatspi at-spi2-core dbus-daemon) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         arm) packages+=("${run[@]}" qemu-user-static g++-aarch64-linux-gnu g++-arm-linux-gnueabihf

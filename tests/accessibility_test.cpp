@@ -17,12 +17,17 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <vector>
 
+#include "controls/announcement.h"
 #include "form/main_window.h"
 #include "tests/gui_test_main.h"
 #include "tests/widget_driver.h"
+#include "tests/worked_examples.h"
 
 namespace kladomer {
 namespace {
@@ -491,6 +496,232 @@ TEST_F(AccessibilityTest, FaultBoxOpensAsAnAlertWithTheFaultsText) {
     EXPECT_EQ(alerts[0].name, s("Кладомер"));
     EXPECT_EQ(alerts[0].value, s("Floating point division by zero."));
     EXPECT_TRUE(announcementsOf(find("Label41")).empty());
+}
+
+// ---- results, the job and its list ------------------------------------------
+
+struct ResultCase {
+    const char* name;
+    const Screen* screen;
+    void (*example)(test::WindowTest&);
+    const char* told;
+};
+
+void PrintTo(const ResultCase& row, std::ostream* os) { *os << row.name; }
+
+void lumberByCount(test::WindowTest& t) { test::lumber(t, {"25", "150", "6", "10", ""}); }
+
+const ResultCase kResults[] = {
+    {"Mortar", &kMortar, test::mortarConcrete,
+     "Результаты: Песок: 105 л; Гравий: 176 л; Раствор: 231 л; Состав в объемных долях "
+     "(цемент:песок:гравий) - 1 : 2.5 : 4.2"},
+    {"Brickwork", &kBrickwork, test::brickworkWithOpenings,
+     "Результаты: Кирпич: 1066 шт; Облицовочный кирпич: 1598 шт; Раствор: 1665 л"},
+    {"Foundation", &kFoundation, test::foundationExampleA,
+     "Результаты: Ширина фундамента: 184 см; Высота фундамента: 230 см"},
+    {"Lumber", &kLumber, lumberByCount,
+     "Результаты: Объем: 0.224 куб. м; Штук в 1 куб. м: 44.444 шт"},
+};
+
+class AnnouncedResults : public AccessibilityTest,
+                         public ::testing::WithParamInterface<ResultCase> {};
+
+// A result is told as a message is: once, renamed first, and after the focus
+// has gone where the calculator sends it (brickwork and foundation move it
+// to their "+"), so that nothing cuts it off.
+TEST_P(AnnouncedResults, TheResultsAreToldOnceAfterTheFocusMoves) {
+    const ResultCase& row = GetParam();
+    open(*row.screen);
+    EventRecorder recorder;
+    row.example(*this);
+    QCoreApplication::processEvents();
+    const std::vector<qsizetype> told = announcementsOf(find(row.screen->panel));
+    ASSERT_EQ(told.size(), 1u);
+    const QList<EventRecorder::Event>& events = EventRecorder::events();
+    EXPECT_EQ(events[told[0]].name, s(row.told));
+    const qsizetype renamed = firstEvent(QAccessible::NameChanged, events[told[0]].object);
+    ASSERT_GE(renamed, 0);
+    EXPECT_LT(renamed, told[0]);
+    for (qsizetype i = told[0] + 1; i < events.size(); ++i) {
+        EXPECT_NE(events[i].type, QAccessible::Focus) << "the focus moved after the result";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, AnnouncedResults, ::testing::ValuesIn(kResults),
+                         [](const ::testing::TestParamInfo<ResultCase>& info) {
+                             return info.param.name;
+                         });
+
+// A result is told when calculated, taken back with its record when the
+// panel starts over, and not told again when the panel comes back.
+TEST_F(AccessibilityTest, AResultIsToldOnlyWhenCalculated) {
+    EventRecorder recorder;
+    open(kLumber);
+    QWidget* panel = find(kLumber.panel);
+    for (int calculation = 1; calculation <= 2; ++calculation) {
+        EventRecorder::events().clear();
+        lumberByCount(*this);
+        QCoreApplication::processEvents();
+        const std::vector<qsizetype> told = announcementsOf(panel);
+        ASSERT_EQ(told.size(), 1u) << "calculation " << calculation;
+        EXPECT_EQ(EventRecorder::events()[told[0]].name, s(kResults[3].told));
+        auto* announcement = panel->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(announcement, nullptr);
+        EXPECT_TRUE(announcement->isVisible());
+        if (calculation == 1) {
+            click("BitBtn15");  // "Сброс"
+            EXPECT_FALSE(announcement->isVisible());
+            EXPECT_EQ(accessible(announcement)->text(QAccessible::Name), QString());
+        }
+    }
+    close(kLumber);
+    EventRecorder::events().clear();
+    open(kLumber);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(announcementsOf(panel).empty());
+}
+
+TEST_F(AccessibilityTest, AddingToTheJobIsToldWithTheCount) {
+    open(kLumber);
+    lumberByCount(*this);
+    auto* add = test::find<QToolButton>(*find(kLumber.panel), "addToEstimateButton");
+    EventRecorder recorder;
+    for (const char* count : {"1", "2"}) {
+        EventRecorder::events().clear();
+        click(add);
+        QCoreApplication::processEvents();
+        const std::vector<qsizetype> told = announcementsOf(add);
+        ASSERT_EQ(told.size(), 1u) << count;
+        EXPECT_EQ(EventRecorder::events()[told[0]].name,
+                  s("Добавлено в смету. Расчетов в смете: ") + s(count));
+    }
+}
+
+class ListScreenAccessibility : public AccessibilityTest {
+protected:
+    // Lumber added to the job, the list's screen opened.
+    void openListWithLumber() {
+        open(kLumber);
+        lumberByCount(*this);
+        click(test::find<QToolButton>(*find(kLumber.panel), "addToEstimateButton"));
+        click(test::find<QToolButton>(*find(kLumber.panel), "showEstimateListButton"));
+        ASSERT_TRUE(find("estimateListScreen")->isVisible());
+    }
+    QTableWidget* table() { return find<QTableWidget>("estimatePurchases"); }
+    // The price cell's editor, opened as a user opens it: a double-click.
+    QLineEdit* openPriceEditor() {
+        const QPoint at = table()->visualItemRect(table()->item(0, 3)).center();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
+        for (QLineEdit* editor : table()->viewport()->findChildren<QLineEdit*>()) {
+            if (editor->isVisible()) return editor;
+        }
+        return nullptr;
+    }
+    // A price typed as a user types it; an empty one is a price deleted.
+    void typePrice(const char* price) {
+        QLineEdit* editor = openPriceEditor();
+        ASSERT_NE(editor, nullptr);
+        retype(editor, price);
+        if (*price == '\0') QTest::keyClick(editor, Qt::Key_Delete);
+        pressEnter(editor);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+    QString cellName(int row, int column) {
+        QAccessibleTableInterface* cells = accessible(table())->tableInterface();
+        return cells->cellAt(row, column)->text(QAccessible::Name);
+    }
+};
+
+TEST_F(ListScreenAccessibility, EveryControlSaysWhatItIs) {
+    openListWithLumber();
+    const std::pair<const char*, const char*> names[] = {
+        {"estimateJobName", "Название сметы"},
+        {"estimateJobAddress", "Адрес или заказчик"},
+        {"estimateListItems", "Расчеты в смете"},
+        {"estimateItemWaste", "Запас на отходы, %"},
+        {"estimateStripLength", "Длина ленты фундамента, м"},
+        // Named by its label, as the panels' lists are.
+        {"estimateBagSize", "Мешок цемента:"},
+        {"estimatePurchases", "К закупке по смете"},
+        {"estimateListClose", "Закрыть"},
+    };
+    for (const auto& [control, name] : names) {
+        EXPECT_EQ(spokenName(find(control)), s(name)) << control;
+    }
+    const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    for (QWidget* control : find("estimateListScreen")->findChildren<QWidget*>()) {
+        const bool usable = qobject_cast<QLineEdit*>(control) != nullptr ||
+                            qobject_cast<QComboBox*>(control) != nullptr ||
+                            qobject_cast<QAbstractSpinBox*>(control) != nullptr ||
+                            qobject_cast<QAbstractButton*>(control) != nullptr ||
+                            qobject_cast<QAbstractItemView*>(control) != nullptr;
+        // A list's or a number box's typing field is part of it; a view's
+        // headers are told as its cells are.
+        QWidget* whole = control->parentWidget();
+        const bool part = qobject_cast<QComboBox*>(whole) != nullptr ||
+                          qobject_cast<QAbstractSpinBox*>(whole) != nullptr ||
+                          qobject_cast<QAbstractItemView*>(whole) != nullptr;
+        if (!usable || part || !control->isVisible()) continue;
+        EXPECT_TRUE(spokenName(control).contains(word)) << control->objectName().toStdString();
+    }
+}
+
+// The price is typed into a field named for its material; a money cell with
+// nothing in it says so.
+TEST_F(ListScreenAccessibility, ThePriceEditorAndEmptyMoneyCellsAreNamed) {
+    openListWithLumber();
+    ASSERT_GE(table()->rowCount(), 1);
+    // A price remembered from an earlier run may stand already.
+    typePrice("");
+    const QString material = table()->item(0, 0)->text();
+    EXPECT_EQ(cellName(0, 0), material);
+    EXPECT_EQ(cellName(0, 3), s("Цена не введена"));
+    EXPECT_EQ(cellName(0, 4), s("Нет цены"));
+    QLineEdit* editor = openPriceEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(accessible(editor)->text(QAccessible::Name), s("Цена, руб.: ") + material);
+    retype(editor, "120");
+    pressEnter(editor);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cellName(0, 3), table()->item(0, 3)->text());
+    EXPECT_EQ(cellName(0, 4), table()->item(0, 4)->text());
+    EXPECT_FALSE(cellName(0, 4).isEmpty());
+}
+
+// "Итого" is told when a price changes it, not when the screen opens with it
+// and not when a price leaves it as it was; a price that cannot be read is
+// told as the panels' messages are.
+TEST_F(ListScreenAccessibility, ANewTotalAndAPriceMessageAreTold) {
+    EventRecorder recorder;
+    openListWithLumber();
+    QCoreApplication::processEvents();
+    QWidget* total = find("estimateTotal");
+    EXPECT_TRUE(announcementsOf(total).empty());
+    EventRecorder::events().clear();
+    // A price remembered from an earlier run may stand already.
+    typePrice("");
+    EventRecorder::events().clear();
+    typePrice("120");
+    std::vector<qsizetype> told = announcementsOf(total);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(EventRecorder::events()[told[0]].name, find<QLabel>("estimateTotal")->text());
+    EXPECT_EQ(EventRecorder::events()[told[0]].name, s("Итого: 1200,00 руб."));
+
+    EventRecorder::events().clear();
+    typePrice("120,00");
+    EXPECT_TRUE(announcementsOf(total).empty());
+
+    EventRecorder::events().clear();
+    typePrice("сто");
+    auto* message = find<QLabel>("estimatePriceMessage");
+    ASSERT_FALSE(message->text().isEmpty());
+    told = announcementsOf(message);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(EventRecorder::events()[told[0]].name, message->text());
+    EXPECT_TRUE(announcementsOf(total).empty());
 }
 
 }  // namespace

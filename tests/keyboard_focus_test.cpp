@@ -1,17 +1,21 @@
 // Where the keyboard lands as the screens change: a calculator opened from the
 // keyboard takes it on its first control, the "X" gives it to the first
 // choice, and the about panel, the list's screen and the region map give it
-// back where it was.
+// back where it was. F6 takes it into a screen's row of tool buttons and back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
+#include <string>
 #include <vector>
 
 #include "tests/widget_driver.h"
+#include "tests/worked_examples.h"
 
 namespace kladomer {
 namespace {
@@ -187,6 +191,118 @@ TEST_F(KeyboardFocusTest, TheXOverTheAboutPanelLeavesTheKeyboardOnTheFirstChoice
     click(test::kBrickwork.close);
     EXPECT_FALSE(find("Panel5")->isVisible());
     EXPECT_EQ(focusedName(), name("RadioButton1"));
+}
+
+// ---- the tool rows ------------------------------------------------------------
+
+class ToolRowKeys : public KeyboardFocusTest,
+                    public ::testing::WithParamInterface<KeyboardOpening> {
+public:
+    static QWidget* tool(const QWidget& screen, const char* action) {
+        return test::find<QToolButton>(screen, (std::string(action) + "Button").c_str());
+    }
+};
+
+// Before a calculation only the list's button works: F6 lands there, the
+// arrows find no other, and Esc gives the keyboard back to the field, with
+// the panel still open.
+TEST_P(ToolRowKeys, F6ReachesTheOnlyButtonThatWorksAndEscGivesTheKeyboardBack) {
+    const KeyboardOpening& row = GetParam();
+    openByKeyboard(row);
+    QWidget* panel = find(row.calculator.panel);
+    QWidget* field = focused();
+    ASSERT_EQ(focusedName(), name(row.firstControl));
+    press(Qt::Key_F6);
+    EXPECT_EQ(focused(), tool(*panel, "showEstimateList"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(focused(), tool(*panel, "showEstimateList"));
+    press(Qt::Key_Left);
+    EXPECT_EQ(focused(), tool(*panel, "showEstimateList"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), field);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, ToolRowKeys, ::testing::ValuesIn(kOpenings),
+                         test::kRowName);
+
+// After a calculation the row goes copy, print, PDF, add, list, round its
+// ends; Tab and F6 leave it for the field it was entered from, Enter and
+// Space press a button, and Enter on the list's opens the list.
+TEST_F(KeyboardFocusTest, TheCalculatorsRowIsWalkedAndPressedFromTheKeyboard) {
+    openByKeyboard(kOpenings[3]);
+    test::lumber(*this, {"25", "150", "6", "10", ""});
+    QWidget* panel = find(test::kLumber.panel);
+    const auto tool = [panel](const char* action) { return ToolRowKeys::tool(*panel, action); };
+    QWidget* field = find("Edit16");
+    field->setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_F6);
+    EXPECT_EQ(focused(), tool("copyEstimate"));
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Right, "printEstimate"},   {Qt::Key_Right, "saveEstimatePdf"},
+        {Qt::Key_End, "showEstimateList"},  {Qt::Key_Right, "copyEstimate"},
+        {Qt::Key_Left, "showEstimateList"}, {Qt::Key_Home, "copyEstimate"},
+        {Qt::Key_Down, "printEstimate"},    {Qt::Key_Up, "copyEstimate"},
+    };
+    for (const auto& [key, action] : steps) {
+        press(key);
+        EXPECT_EQ(focused(), tool(action)) << action;
+    }
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_F6}) {
+        press(leave);
+        EXPECT_EQ(focused(), field);
+        press(Qt::Key_F6);
+        EXPECT_EQ(focused(), tool("copyEstimate"));
+    }
+    press(Qt::Key_End);
+    press(Qt::Key_Left);
+    ASSERT_EQ(focused(), tool("addToEstimate"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
+    EXPECT_EQ(focused(), tool("addToEstimate"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Enter);
+    ASSERT_TRUE(find("estimateListScreen")->isVisible());
+    auto* items = find<QListView>("estimateListItems");
+    EXPECT_EQ(items->model()->rowCount(), 2);
+    EXPECT_EQ(focused(), items);
+}
+
+// The list's screen has its own row; a button that waits for items is passed by.
+TEST_F(KeyboardFocusTest, TheListsRowIsReachedWithF6) {
+    openByKeyboard(kOpenings[3]);
+    test::lumber(*this, {"25", "150", "6", "10", ""});
+    QWidget* panel = find(test::kLumber.panel);
+    click(ToolRowKeys::tool(*panel, "addToEstimate"));
+    click(ToolRowKeys::tool(*panel, "showEstimateList"));
+    QWidget* screen = find("estimateListScreen");
+    QWidget* items = find("estimateListItems");
+    ASSERT_EQ(focused(), items);
+    press(Qt::Key_F6);
+    EXPECT_EQ(focused(), ToolRowKeys::tool(*screen, "copyEstimateList"));
+    press(Qt::Key_End);
+    EXPECT_EQ(focused(), ToolRowKeys::tool(*screen, "clearEstimateList"));
+    // Nothing was removed yet: there is nothing to take back.
+    press(Qt::Key_Left);
+    EXPECT_EQ(focused(), ToolRowKeys::tool(*screen, "removeEstimateItem"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), items);
+    EXPECT_TRUE(screen->isVisible());
+}
+
+// On the start screen F6 reaches the window's one button, the list's.
+TEST_F(KeyboardFocusTest, TheStartScreensButtonIsReachedWithF6) {
+    click(find("Memo1"), QPoint(20, 20));
+    press(Qt::Key_Tab);
+    QWidget* choice = find("RadioButton1");
+    ASSERT_EQ(focused(), choice);
+    press(Qt::Key_F6);
+    EXPECT_EQ(focusedName(), name("estimateListWindowButton"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), choice);
+    press(Qt::Key_F6);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(find("estimateListScreen")->isVisible());
 }
 
 }  // namespace
