@@ -195,7 +195,7 @@ std::unique_ptr<QTextDocument> itemBlock(const QString& heading, const Estimate&
                           : kPurchaseHeading,
                       true);
         for (const PurchaseLine& line : purchases) {
-            table.row(line.material, decimalText(line.quantity), line.unit, false);
+            table.row(line.material, decimalText(line.quantity), line.countedUnit(), false);
         }
     }
     return document;
@@ -212,7 +212,8 @@ std::unique_ptr<QTextDocument> shoppingBlock(const ShoppingList& list) {
                           QStringLiteral("Стоимость, руб.")},
               true);
     for (const ShoppingLine& line : list.lines) {
-        table.row(QStringList{line.line.material, decimalText(line.line.quantity), line.line.unit,
+        table.row(QStringList{line.line.material, decimalText(line.line.quantity),
+                              line.line.countedUnit(),
                               line.priceKopecks ? moneyText(*line.priceKopecks) : QString(),
                               line.costKopecks ? moneyText(*line.costKopecks) : QString()},
                   false, true);

@@ -101,15 +101,15 @@ QList<FigureRow> jobRows(const Job& job) {
         const QString item = QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
         rows << estimateRows(job.items[i], item);
         for (const PurchaseLine& line : purchaseLines(job.items[i], job.bagKg)) {
-            rows.append(
-                {item, kPurchaseHeading, line.material, decimalText(line.quantity), line.unit});
+            rows.append({item, kPurchaseHeading, line.material, decimalText(line.quantity),
+                         line.countedUnit()});
         }
     }
     const ShoppingList list = shoppingList(job);
     if (list.lines.isEmpty()) return rows;
     for (const ShoppingLine& line : list.lines) {
         rows.append({kShoppingItem, kShoppingHeading, line.line.material,
-                     decimalText(line.line.quantity), line.line.unit,
+                     decimalText(line.line.quantity), line.line.countedUnit(),
                      line.priceKopecks ? moneyText(*line.priceKopecks) : QString(),
                      line.costKopecks ? moneyText(*line.costKopecks) : QString()});
     }

@@ -50,7 +50,7 @@ QStringList purchaseBodyLines(const Estimate& item, int bagKg) {
     QStringList lines;
     for (const PurchaseLine& line : purchaseLines(item, bagKg)) {
         lines << line.material + QStringLiteral(": ") + decimalText(line.quantity) +
-                     QLatin1Char(' ') + line.unit;
+                     QLatin1Char(' ') + line.countedUnit();
     }
     if (lines.isEmpty()) return lines;
     const QString heading = item.waste > 0
@@ -67,7 +67,7 @@ QStringList shoppingListLines(const Job& job) {
     QStringList lines{kShoppingHeading + QLatin1Char(':')};
     for (const ShoppingLine& line : list.lines) {
         QString text = line.line.material + QStringLiteral(": ") + decimalText(line.line.quantity) +
-                       QLatin1Char(' ') + line.line.unit;
+                       QLatin1Char(' ') + line.line.countedUnit();
         if (line.priceKopecks) {
             text += QStringLiteral(" × ") + moneyText(*line.priceKopecks) +
                     QStringLiteral(" руб. = ") +

@@ -147,6 +147,17 @@ bool isLumber(const Estimate& item) {
 
 }  // namespace
 
+QString PurchaseLine::countedUnit() const {
+    if (unit != QStringLiteral("мешок")) return unit;
+    // A fraction takes the genitive singular; bags are whole, though.
+    if (quantity.decimals > 0) return QStringLiteral("мешка");
+    const std::int64_t lastTwo = quantity.units % 100;
+    const std::int64_t last = quantity.units % 10;
+    if (last == 1 && lastTwo != 11) return QStringLiteral("мешок");
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return QStringLiteral("мешка");
+    return QStringLiteral("мешков");
+}
+
 std::optional<Decimal> readStripLength(const QString& text) {
     const std::optional<Decimal> length = readPositiveDecimal(text);
     if (!length || length->decimals > 3 || length->units > 100'000'000) return std::nullopt;

@@ -29,6 +29,9 @@ struct PurchaseLine {
     QString key = {};
 
     QString priceKey() const { return key; }
+    // The unit as it reads after the quantity: a word agrees with its number
+    // (1 мешок, 2 мешка, 5 мешков); an abbreviation stays as it is.
+    QString countedUnit() const;
     // The key the prices were kept under before they had identities: the
     // material's name and unit. Read only to take old prices over.
     QString legacyPriceKey() const { return material + QLatin1Char('|') + unit; }

@@ -345,12 +345,21 @@ void EstimateActions::addToEstimate() {
     const Estimate* estimate = shownEstimate();
     if (estimate == nullptr) return;
     restoreJob();
-    job_->add(*estimate);
+    const EstimatingPanel* panel = shownPanel();
+    const bool again = lastAddedFrom_ == panel && lastAddedNumber_ == panel->recordNumber() &&
+                       job_->items().contains(lastAdded_);
+    if (!again) {
+        job_->add(*estimate);
+        lastAddedFrom_ = panel;
+        lastAddedNumber_ = panel->recordNumber();
+        lastAdded_ = *estimate;
+    }
     // Tell where it went, next to the button that was pressed, and to a
     // screen reader.
-    auto* button = shownPanel()->findChild<QToolButton*>(QStringLiteral("addToEstimateButton"));
+    auto* button = panel->findChild<QToolButton*>(QStringLiteral("addToEstimateButton"));
     if (button == nullptr) return;
-    added_ = QStringLiteral("Добавлено в смету. Расчетов в смете: ") +
+    added_ = (again ? QStringLiteral("Этот расчет уже есть в смете. Расчетов в смете: ")
+                    : QStringLiteral("Добавлено в смету. Расчетов в смете: ")) +
              QString::number(job_->items().size());
     QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), added_, button);
     auto* told = button->findChild<Announcement*>();

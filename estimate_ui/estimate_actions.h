@@ -109,6 +109,11 @@ private:
     QHash<QAction*, QString> toolTips_;
     // What was said of the last calculation added to the job.
     QString added_;
+    // The calculation added last: its panel, its record's number and the
+    // record; a second press adds nothing while the job holds it.
+    QPointer<const EstimatingPanel> lastAddedFrom_;
+    quint64 lastAddedNumber_ = 0;
+    Estimate lastAdded_;
     // The list screen's actions, in the order their buttons stand.
     QList<QAction*> listActions_;
     QHash<QAction*, EstimateIcon> icons_;

@@ -160,6 +160,7 @@ void EstimatePurchaseView::reprice() {
         const QString cost = line.costKopecks ? moneyText(*line.costKopecks) : QString();
         if (sameRows) {
             table.item(row, Amount)->setText(decimalText(line.line.quantity));
+            table.item(row, Unit)->setText(line.line.countedUnit());
             setMoneyText(*table.item(row, Price), price, kNoPriceTyped);
             setMoneyText(*table.item(row, Cost), cost, kNoCost);
             continue;
@@ -167,7 +168,7 @@ void EstimatePurchaseView::reprice() {
         table.setItem(row, Material, cell(line.line.material, false));
         table.item(row, Material)->setData(Qt::UserRole, line.line.priceKey());
         table.setItem(row, Amount, cell(decimalText(line.line.quantity), true));
-        table.setItem(row, Unit, cell(line.line.unit, false));
+        table.setItem(row, Unit, cell(line.line.countedUnit(), false));
         table.setItem(row, Price, cell(QString(), true, true));
         setMoneyText(*table.item(row, Price), price, kNoPriceTyped);
         table.setItem(row, Cost, cell(QString(), true));

@@ -14,6 +14,7 @@ EstimatingPanel::~EstimatingPanel() { delete results_; }
 
 void EstimatingPanel::recordEstimate() {
     current_ = describe();
+    ++recordNumber_;
     if (results_ == nullptr) {
         results_ = new Announcement(
             this, [this] { return current_ ? resultsSentence(*current_) : QString(); });

@@ -25,6 +25,9 @@ public:
     // a calculation, and none again once any field or list of the panel
     // changes, until the next calculation.
     const std::optional<Estimate>& currentEstimate() const { return current_; }
+    // Counts the calculations recorded: two records of one panel with the
+    // same number are one calculation.
+    quint64 recordNumber() const { return recordNumber_; }
 
 signals:
     void currentEstimateChanged();
@@ -45,6 +48,7 @@ private:
     void dropEstimate();
 
     std::optional<Estimate> current_;
+    quint64 recordNumber_ = 0;
     // Tells the results of the record; made at the first calculation.
     Announcement* results_ = nullptr;
 };

@@ -581,20 +581,30 @@ TEST_F(AccessibilityTest, AResultIsToldOnlyWhenCalculated) {
     EXPECT_TRUE(announcementsOf(panel).empty());
 }
 
+// A calculation is added once; a second press tells that it is in the job.
 TEST_F(AccessibilityTest, AddingToTheJobIsToldWithTheCount) {
     open(kLumber);
     lumberByCount(*this);
     auto* add = test::find<QToolButton>(*find(kLumber.panel), "addToEstimateButton");
     EventRecorder recorder;
-    for (const char* count : {"1", "2"}) {
+    for (const char* said : {"Добавлено в смету. Расчетов в смете: 1",
+                             "Этот расчет уже есть в смете. Расчетов в смете: 1"}) {
         EventRecorder::events().clear();
         click(add);
         QCoreApplication::processEvents();
         const std::vector<qsizetype> told = announcementsOf(add);
-        ASSERT_EQ(told.size(), 1u) << count;
-        EXPECT_EQ(EventRecorder::events()[told[0]].name,
-                  s("Добавлено в смету. Расчетов в смете: ") + s(count));
+        ASSERT_EQ(told.size(), 1u) << said;
+        EXPECT_EQ(EventRecorder::events()[told[0]].name, s(said));
     }
+    // The next calculation is another one, and is added.
+    click("BitBtn15");  // "Сброс"
+    lumberByCount(*this);
+    EventRecorder::events().clear();
+    click(add);
+    QCoreApplication::processEvents();
+    const std::vector<qsizetype> told = announcementsOf(add);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(EventRecorder::events()[told[0]].name, s("Добавлено в смету. Расчетов в смете: 2"));
 }
 
 class ListScreenAccessibility : public AccessibilityTest {

@@ -258,13 +258,14 @@ TEST_F(KeyboardFocusTest, TheCalculatorsRowIsWalkedAndPressedFromTheKeyboard) {
     press(Qt::Key_Left);
     ASSERT_EQ(focused(), tool("addToEstimate"));
     press(Qt::Key_Return);
+    // A second press of the same calculation adds nothing more.
     press(Qt::Key_Space);
     EXPECT_EQ(focused(), tool("addToEstimate"));
     press(Qt::Key_Right);
     press(Qt::Key_Enter);
     ASSERT_TRUE(find("estimateListScreen")->isVisible());
     auto* items = find<QListView>("estimateListItems");
-    EXPECT_EQ(items->model()->rowCount(), 2);
+    EXPECT_EQ(items->model()->rowCount(), 1);
     EXPECT_EQ(focused(), items);
 }
 

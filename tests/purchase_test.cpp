@@ -91,7 +91,9 @@ Estimate second(Estimate item) {
 // The quantity bought of the named material, as the list screen shows it.
 QString bought(const Estimate& item, const char* material, int bagKg = 50) {
     for (const PurchaseLine& line : purchaseLines(item, bagKg)) {
-        if (line.material == s(material)) return decimalText(line.quantity) + u' ' + line.unit;
+        if (line.material == s(material)) {
+            return decimalText(line.quantity) + u' ' + line.countedUnit();
+        }
     }
     return s("(none)");
 }
@@ -120,14 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Cement: ⌈kg × (100 + w) / 100 / bag⌉.
         ConversionRow{"Cement50kgOneBag", mortar("50"), 50, kCement50, "1 мешок"},
-        ConversionRow{"Cement51kgTwoBags", mortar("51"), 50, kCement50, "2 мешок"},
+        ConversionRow{"Cement51kgTwoBags", mortar("51"), 50, kCement50, "2 мешка"},
         ConversionRow{"Cement47kgWaste5", withWaste(mortar("47"), 5), 50, kCement50, "1 мешок"},
-        ConversionRow{"Cement48kgWaste5", withWaste(mortar("48"), 5), 50, kCement50, "2 мешок"},
+        ConversionRow{"Cement48kgWaste5", withWaste(mortar("48"), 5), 50, kCement50, "2 мешка"},
         ConversionRow{"Cement45kgWaste10", withWaste(mortar("45"), 10), 50, kCement50, "1 мешок"},
-        ConversionRow{"Cement46kgWaste10", withWaste(mortar("46"), 10), 50, kCement50, "2 мешок"},
+        ConversionRow{"Cement46kgWaste10", withWaste(mortar("46"), 10), 50, kCement50, "2 мешка"},
+        // The word agrees with the number of bags.
+        ConversionRow{"FiveBags", mortar("250"), 50, kCement50, "5 мешков"},
+        ConversionRow{"ElevenBags", mortar("550"), 50, kCement50, "11 мешков"},
+        ConversionRow{"TwelveBags", mortar("600"), 50, kCement50, "12 мешков"},
+        ConversionRow{"TwentyOneBags", mortar("1050"), 50, kCement50, "21 мешок"},
+        ConversionRow{"TwentyTwoBags", mortar("1100"), 50, kCement50, "22 мешка"},
+        ConversionRow{"OneHundredElevenBags", mortar("5550"), 50, kCement50, "111 мешков"},
         ConversionRow{"Cement25kgBag25", mortar("25"), 25, "Цемент М400, мешок 25 кг", "1 мешок"},
-        ConversionRow{"Cement26kgBag25", mortar("26"), 25, "Цемент М400, мешок 25 кг", "2 мешок"},
-        ConversionRow{"Cement81kgBag40", mortar("81"), 40, "Цемент М400, мешок 40 кг", "3 мешок"},
+        ConversionRow{"Cement26kgBag25", mortar("26"), 25, "Цемент М400, мешок 25 кг", "2 мешка"},
+        ConversionRow{"Cement81kgBag40", mortar("81"), 40, "Цемент М400, мешок 40 кг", "3 мешка"},
         // Litres: m³ rounded up to 0.01.
         ConversionRow{"Sand1000Litres", mortar("50", "1000"), 50, "Песок", "1,00 куб. м"},
         ConversionRow{"Sand1001Litres", mortar("50", "1001"), 50, "Песок", "1,01 куб. м"},
