@@ -1,5 +1,7 @@
 #include "controls/edit.h"
 
+#include "controls/label.h"
+
 namespace kladomer {
 
 Edit::Edit(QWidget* parent) : Clickable<QLineEdit>(parent) {
@@ -43,7 +45,7 @@ void LabeledEdit::setCaption(const QString& caption) {
 // costs no text layout.
 void LabeledEdit::placeLabel() {
     if (!label_) return;
-    label_->adjustSize();
+    fitToText(*label_);
     label_->move(x(), y() - label_->height() - 3);
 }
 

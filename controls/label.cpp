@@ -1,7 +1,10 @@
 #include "controls/label.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <optional>
 #include <utility>
 
 #include "controls/accessible_roles.h"
@@ -10,12 +13,53 @@
 
 namespace kladomer {
 
+namespace {
+
+// QLabel's preferred size for a caption of plain text on one line, not empty,
+// with no picture, margin, indent, frame or minimum size, and not selectable
+// (a selectable text is laid out as a document): the bounding rectangle of the
+// text laid out in 2000 px, the width QLabel lays such a caption out in. None
+// for any other label.
+std::optional<QSize> oneLineCaptionSize(const QLabel& label) {
+    const QString text = label.text();
+    const bool plain = label.textFormat() == Qt::PlainText ||
+                       (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    if (text.isEmpty() || !plain || label.wordWrap() || label.hasScaledContents() ||
+        !label.pixmap().isNull() || label.margin() != 0 || label.indent() > 0 ||
+        label.frameWidth() != 0 || label.minimumSize() != QSize(0, 0) ||
+        text.contains(QLatin1Char('&')) ||
+        (label.textInteractionFlags() &
+         (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))) {
+        return std::nullopt;
+    }
+    const QMargins margins = label.contentsMargins();
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // Centring is left out, as QLabel leaves it out: it changes no size.
+    const int flags = (QStyle::visualAlignment(direction, label.alignment()) | Qt::TextExpandTabs) &
+                      ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect bounds = label.fontMetrics().boundingRect(
+        0, 0, 2000 - (margins.left() + margins.right()), 2000, flags, text);
+    return bounds.size() +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+}  // namespace
+
+void fitToText(QLabel& label) {
+    label.ensurePolished();
+    if (const std::optional<QSize> size = oneLineCaptionSize(label)) {
+        label.resize(*size);
+    } else {
+        label.adjustSize();
+    }
+}
+
 Label::Label(QWidget* parent) : Clickable<QLabel>(parent) {}
 
 void Label::assignText(const QString& text) {
     if (this->text() == text) return;
     setText(text);
-    if (autoSize_ && isVisible()) adjustSize();
+    if (autoSize_ && isVisible()) fitToText(*this);
     if (announcement_ == nullptr) return;
     if (text.isEmpty()) {
         announcement_->withdraw();
@@ -35,7 +79,7 @@ void Label::setAnnounced(bool announced) {
 }
 
 void Label::showEvent(QShowEvent* event) {
-    if (autoSize_) adjustSize();
+    if (autoSize_) fitToText(*this);
     Clickable<QLabel>::showEvent(event);
     if (announcement_ != nullptr && !text().isEmpty()) announcement_->announceLater();
 }

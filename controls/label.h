@@ -14,6 +14,12 @@ namespace kladomer {
 
 class Announcement;
 
+// Fits a label to its text: its size becomes its size hint. A caption of plain
+// text on one line is measured with one text layout where Qt's own size hint
+// lays the text out three times (for the preferred, the one-line and the
+// narrowest size); any other label goes through QWidget::adjustSize().
+void fitToText(QLabel& label);
+
 class Label : public Clickable<QLabel> {
     Q_OBJECT
     Q_PROPERTY(bool announced READ announced WRITE setAnnounced)

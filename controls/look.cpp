@@ -25,6 +25,8 @@ void sameColoursWhenInactive(QWidget* window) {
 }
 
 void applyNamedRole(QWidget* widget) {
+    // A role is a dynamic property; most widgets made in code have none.
+    if (!widget->dynamicPropertyNames().contains("role")) return;
     const QVariant name = widget->property("role");
     if (!name.isValid()) return;
     const std::optional<Role> role = roleNamed(name.toString());

@@ -144,16 +144,24 @@ void applyColours(QWidget* widget, const RoleLook& look) {
     widget->setPalette(palette);
 }
 
+// The value of a dynamic property the widget's Designer file gave it; none
+// when it has no such property. Its names are looked through first: asking the
+// meta-object for a name it lacks walks every class the widget derives from.
+QVariant ownProperty(const QWidget* widget, const QList<QByteArray>& names, const char* name) {
+    return names.contains(name) ? widget->property(name) : QVariant();
+}
+
 // The role's font over the widget's inherited one, then what the widget's
 // Designer file keeps for it alone.
 void applyFont(QWidget* widget, const RoleLook& look) {
-    const QVariant family = widget->property("fontFamily");
-    const QVariant bold = widget->property("fontBold");
-    const QVariant italic = widget->property("fontItalic");
-    const QVariant underline = widget->property("fontUnderline");
-    const QVariant pixelSize = widget->property("fontPixelSize");
-    const QVariant wordSpacing = widget->property("fontWordSpacing");
-    const QVariant letterSpacing = widget->property("fontLetterSpacing");
+    const QList<QByteArray> names = widget->dynamicPropertyNames();
+    const QVariant family = ownProperty(widget, names, "fontFamily");
+    const QVariant bold = ownProperty(widget, names, "fontBold");
+    const QVariant italic = ownProperty(widget, names, "fontItalic");
+    const QVariant underline = ownProperty(widget, names, "fontUnderline");
+    const QVariant pixelSize = ownProperty(widget, names, "fontPixelSize");
+    const QVariant wordSpacing = ownProperty(widget, names, "fontWordSpacing");
+    const QVariant letterSpacing = ownProperty(widget, names, "fontLetterSpacing");
     const bool ownFont = family.isValid() || bold.isValid() || italic.isValid() ||
                          underline.isValid() || pixelSize.isValid() || wordSpacing.isValid() ||
                          letterSpacing.isValid();

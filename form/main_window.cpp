@@ -18,7 +18,11 @@ namespace kladomer {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()) {
-    registerStartScreenFonts();
+    // Every bundled face is registered before anything is drawn, the panels'
+    // too: Qt drops every face it has loaded whenever a font is registered, so
+    // faces registered after the first frame made the first opening load again
+    // what the start screen had loaded (and draw its glyphs again).
+    registerPanelFonts();
     useDesignFontByDefault();
     ui->setupUi(this);
     applyLook(this);

@@ -92,7 +92,7 @@ protected:
 // Liberation Sans stands for the MS Sans Serif and Arial of the design, DejaVu Sans
 // for Verdana and for the numbered headings, Old Standard Italic for the script
 // face of the about title. Each face is parsed by the font database when
-// registered, so the start screen registers only the three it shows.
+// registered; the start screen's three are registered first.
 void registerStartScreenFonts() {
     static const bool registered = [] {
         registerFonts({":/fonts/LiberationSans-Regular.ttf",

@@ -17,8 +17,9 @@ namespace kladomer {
 void useOwnFontConfiguration();
 
 // Register the bundled font faces with the application, once per process: the
-// faces of the start screen, and the rest (the calculator and about panels),
-// which may wait until the first frame is on the screen.
+// faces of the start screen, and the rest (the calculator and about panels) with
+// them. Registering a face makes Qt drop every face it has loaded, so the window
+// registers them all before it draws anything.
 void registerStartScreenFonts();
 void registerPanelFonts();
 

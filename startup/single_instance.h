@@ -4,12 +4,13 @@
 // user can reach, named after the user's data folder, where the kept job is.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace kladomer {
 
@@ -31,9 +32,18 @@ public:
 
 private:
     bool handOver(const QString& name, const QString& absoluteFile);
+    // Listens at the socket named `name`; false when something is there
+    // already, or the socket cannot be made.
+    bool listenAt(const QString& name);
     void answer();
+    void stopListening();
 
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1;
+    QSocketNotifier* listening_ = nullptr;
+    // The socket's file, and which file it is (device and inode).
+    QByteArray listenPath_;
+    quint64 listenDevice_ = 0;
+    quint64 listenInode_ = 0;
     std::function<void(const QString&)> received_;
 };
 

@@ -15,11 +15,11 @@
 
 #include "controls/edit.h"
 #include "controls/label.h"
+#include "controls/look_roles.h"
 #include "controls/memo.h"
 #include "form/brickwork_panel.h"
 #include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
-#include "controls/look_roles.h"
 #include "form/lumber_panel.h"
 #include "form/main_window.h"
 #include "tests/widget_driver.h"
@@ -558,6 +558,24 @@ TEST_F(FormTest, LabelledFieldsShowTheirCaptionsAboveThem) {
         EXPECT_LE(label->geometry().bottom(), field->y()) << entry.field;
         EXPECT_GE(label->width(), label->sizeHint().width()) << entry.field;
     }
+}
+
+// A caption is fitted with one text layout of its own (controls/label.h); the
+// size it gets is the one Qt's size hint gives, on every panel.
+TEST_F(FormTest, FittedCaptionsTakeQtsSizeHint) {
+    int captions = 0;
+    for (const Calculator& calculator : test::kCalculators) {
+        openCalculator(calculator);
+        for (QLabel* label : find(calculator.panel)->findChildren<QLabel*>()) {
+            const auto* own = qobject_cast<const Label*>(label);
+            if (!label->isVisible() || (own != nullptr && !own->autoSize())) continue;
+            EXPECT_EQ(label->size(), label->sizeHint())
+                << label->objectName().toStdString() << " " << label->text().toStdString();
+            ++captions;
+        }
+        leaveCalculator(calculator);
+    }
+    EXPECT_GT(captions, 30);
 }
 
 TEST_F(FormTest, TabOrderOfEachPanel) {
