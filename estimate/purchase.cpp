@@ -170,9 +170,7 @@ bool needsStripLength(const Estimate& item) {
 
 QStringList buyingWays(const Estimate& item) {
     if (isMix(item)) {
-        const bool gravel = findNeed(item.quantities, Need::Gravel) != nullptr;
-        return {QStringLiteral("Составляющими"),
-                gravel ? QStringLiteral("Готовым бетоном") : QStringLiteral("Готовым раствором")};
+        return {QStringLiteral("Составляющими"), QStringLiteral("Готовой смесью")};
     }
     if (isLumber(item)) return {QStringLiteral("Поштучно"), QStringLiteral("Кубометрами")};
     return {};
