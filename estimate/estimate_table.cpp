@@ -95,11 +95,30 @@ QList<FigureRow> estimateRows(const Estimate& estimate, const QString& item) {
     return rows;
 }
 
-QList<FigureRow> jobRows(const Job& job) {
+namespace {
+
+// How the item is bought, as the list screen sets it.
+QList<FigureRow> buyingRows(const Estimate& estimate, const QString& item) {
+    const QString heading = QStringLiteral("Параметры закупки");
+    QList<FigureRow> rows{{item, heading, QStringLiteral("Запас"), QString::number(estimate.waste),
+                           QStringLiteral("%")}};
+    if (needsStripLength(estimate)) {
+        rows.append({item, heading, QStringLiteral("Длина ленты"), estimate.stripLength,
+                     QStringLiteral("м")});
+    }
+    const QStringList ways = buyingWays(estimate);
+    if (!ways.isEmpty()) {
+        rows.append({item, heading, QStringLiteral("Покупать"), ways.value(estimate.buyAs), {}});
+    }
+    return rows;
+}
+
+QList<FigureRow> jobRows(const Job& job, bool withBuying) {
     QList<FigureRow> rows;
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         const QString item = QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
         rows << estimateRows(job.items[i], item);
+        if (withBuying) rows << buyingRows(job.items[i], item);
         for (const PurchaseLine& line : purchaseLines(job.items[i], job.bagKg)) {
             rows.append({item, kPurchaseHeading, line.material, decimalText(line.quantity),
                          line.countedUnit()});
@@ -124,9 +143,22 @@ QList<FigureRow> jobRows(const Job& job) {
     return rows;
 }
 
-QByteArray jobCsv(const Job& job) {
+}  // namespace
+
+QList<FigureRow> jobRows(const Job& job) { return jobRows(job, false); }
+
+QByteArray jobCsv(const Job& job, const QDate& date) {
     QString text = csvLine(kHeader);
-    for (const FigureRow& row : jobRows(job)) {
+    const QString heading = QStringLiteral("Смета");
+    QList<FigureRow> rows{{heading, heading, QStringLiteral("Название сметы"), job.name, {}},
+                          {heading, heading, QStringLiteral("Адрес, заказчик"), job.address, {}},
+                          {heading,
+                           heading,
+                           QStringLiteral("Дата"),
+                           date.toString(QStringLiteral("dd.MM.yyyy")),
+                           {}}};
+    rows << jobRows(job, true);
+    for (const FigureRow& row : rows) {
         text += csvLine({row.item, row.section, row.name, spreadsheetValue(row.value), row.unit,
                          row.price, row.cost});
     }

@@ -31,8 +31,10 @@ QList<FigureRow> jobRows(const Job& job);
 // The job as CSV in the form Russian spreadsheets open directly: UTF-8 with a
 // byte order mark, ";" between fields, a decimal comma in numbers, a header
 // row, CRLF line ends, and fields quoted where they must be. Its columns:
-// item, section, name, value, unit, price, cost.
-QByteArray jobCsv(const Job& job);
+// item, section, name, value, unit, price, cost. The job's name, address and
+// the date come first; each item carries how it is bought: its waste, its
+// strip length and its way where it has them.
+QByteArray jobCsv(const Job& job, const QDate& date);
 
 // An HTML table of the rows, with the results in bold, under a heading; for
 // the clipboard beside the plain text.

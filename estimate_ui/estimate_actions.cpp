@@ -392,7 +392,7 @@ void EstimateActions::saveEstimateListPdf() {
 
 void EstimateActions::saveEstimateListCsv() {
     saveThroughDialog(window_.widget, kCsvFile, job_->job().name,
-                      [this] { return jobCsv(job_->job()); });
+                      [this] { return jobCsv(job_->job(), QDate::currentDate()); });
 }
 
 void EstimateActions::saveEstimateListAs() {

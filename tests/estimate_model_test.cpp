@@ -256,7 +256,10 @@ QList<QStringList> readCsvWithPython(const QByteArray& bytes) {
 }
 
 TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
-    const QByteArray csv = jobCsv(threeItems());
+    Job job = threeItems();
+    job.items[1].waste = 10;
+    job.items[1].buyAs = 1;
+    const QByteArray csv = jobCsv(job, QDate(2026, 12, 18));
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> rows = readCsvWithPython(csv);
     ASSERT_FALSE(rows.isEmpty());
@@ -264,6 +267,18 @@ TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
                                     s("Ед. изм."), s("Цена, руб."), s("Стоимость, руб.")}));
     for (const QStringList& row : rows) EXPECT_EQ(row.size(), 7) << row.join(u'|').toStdString();
     const auto figure = [](QStringList row) { return row << QString() << QString(); };
+    // The job's name, address and date open the table.
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_EQ(rows[1],
+              figure({s("Смета"), s("Смета"), s("Название сметы"), s("Дом на Садовой"), {}}));
+    EXPECT_EQ(rows[2],
+              figure({s("Смета"), s("Смета"), s("Адрес, заказчик"), s("ул. Садовая, 5"), {}}));
+    EXPECT_EQ(rows[3], figure({s("Смета"), s("Смета"), s("Дата"), s("18.12.2026"), {}}));
+    // Each item tells how it is bought.
+    EXPECT_TRUE(rows.contains(
+        figure({s("2. Пиломатериал"), s("Параметры закупки"), s("Запас"), s("10"), s("%")})));
+    EXPECT_TRUE(rows.contains(figure(
+        {s("2. Пиломатериал"), s("Параметры закупки"), s("Покупать"), s("Кубометрами"), {}})));
     // The title with ";" and quotes comes back whole.
     const QString wall = s("1. Стена; гаража \"северная\"");
     EXPECT_TRUE(rows.contains(
@@ -285,7 +300,7 @@ TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
     for (const QStringList& row : rows.mid(1)) ++sections[row[1]];
     EXPECT_EQ(sections.value(s("Исходные данные")), 7);
     EXPECT_EQ(sections.value(s("Результаты")), 7);
-    // Lumber is bought one way only: by the piece.
+    // Lumber is bought one way only: here by volume.
     EXPECT_EQ(sections.value(s("К закупке")), 5);
     EXPECT_EQ(sections.value(s("К закупке по смете")), 5);
     EXPECT_TRUE(
