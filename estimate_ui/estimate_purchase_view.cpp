@@ -81,11 +81,18 @@ EstimatePurchaseView::EstimatePurchaseView(EstimateJob& job, Controls controls, 
     totalTold_ = new Announcement(c_.total);
     messageTold_ = new Announcement(c_.message);
     connect(&table, &QTableWidget::itemChanged, this, &EstimatePurchaseView::priceEdited);
+    // What is typed counts at once: a save right after it includes it.
     connect(c_.waste, &QSpinBox::valueChanged, this, [this](int percent) {
-        if (!filling_) job_.setWaste(current_, percent);
+        if (filling_) return;
+        if (percent > kLargestWaste) {
+            return showMessage(
+                QStringLiteral("Запас введен неверно! Введите запас от 0 до 100 %."));
+        }
+        showMessage(QString());
+        job_.setWaste(current_, percent);
     });
-    connect(c_.stripLength, &QLineEdit::editingFinished, this,
-            &EstimatePurchaseView::stripLengthEdited);
+    connect(c_.stripLength, &QLineEdit::textEdited, this, [this] { stripLengthEdited(false); });
+    connect(c_.stripLength, &QLineEdit::editingFinished, this, [this] { stripLengthEdited(true); });
     for (int kilograms : kBagSizes) {
         c_.bagSize->addItem(QString::number(kilograms) + QStringLiteral(" кг"), kilograms);
     }
@@ -219,12 +226,16 @@ void EstimatePurchaseView::priceEdited(QTableWidgetItem* edited) {
     reprice();
 }
 
-void EstimatePurchaseView::stripLengthEdited() {
+// A length counts as soon as it is one; one left unfinished is told when the
+// field is left or Enter is pressed.
+void EstimatePurchaseView::stripLengthEdited(bool finished) {
     if (current_ < 0) return;
     const QString typed = c_.stripLength->text().trimmed();
     if (!typed.isEmpty() && !readStripLength(typed)) {
-        showMessage(
-            QStringLiteral("Длина ленты введена неверно! Введите длину в метрах, например 12,5."));
+        if (finished) {
+            showMessage(QStringLiteral(
+                "Длина ленты введена неверно! Введите длину в метрах, например 12,5."));
+        }
         return;
     }
     showMessage(QString());

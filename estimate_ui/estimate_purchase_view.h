@@ -51,7 +51,7 @@ private:
     // The price key of a row of the table, kept in its material's cell.
     QString keyOf(int row) const;
     void priceEdited(QTableWidgetItem* cell);
-    void stripLengthEdited();
+    void stripLengthEdited(bool finished);
     void showItem();
     void showMessage(const QString& message);
 

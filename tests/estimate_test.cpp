@@ -1050,6 +1050,42 @@ TEST_F(EstimateTest, TypingTheWasteChangesOnlyTheWaste) {
     EXPECT_TRUE(itemText(items, 0).contains(s("К закупке (с запасом 12 %):\n")));
 }
 
+// A length counts as soon as it is typed, without Enter; a waste out of range
+// is told in red and changes nothing.
+TEST_F(EstimateTest, WhatIsTypedOnTheListCountsAtOnceAndAWasteOutOfRangeIsTold) {
+    openCalculator(kFoundation);
+    foundationExampleA(*this);
+    click(button(kFoundation, "addToEstimate"));
+    click(button(kFoundation, "showEstimateList"));
+    auto* items = find<QListView>("estimateListItems");
+    click(items->viewport(), items->visualRect(items->model()->index(0, 0)).center());
+    auto* length = find<QLineEdit>("estimateStripLength");
+    click(length);
+    QTest::keyClicks(length, QStringLiteral("12"));
+    auto* table = find<QTableWidget>("estimatePurchases");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text(), s("50,79"));
+    // Half a number is not told while it is being typed, only once left.
+    QTest::keyClicks(length, QStringLiteral(","));
+    auto* message = find<QLabel>("estimatePriceMessage");
+    EXPECT_EQ(message->text(), QString());
+    EXPECT_EQ(table->item(0, 1)->text(), s("50,79"));
+
+    auto* waste = find<QSpinBox>("estimateItemWaste");
+    click(waste);
+    EXPECT_EQ(message->text(),
+              s("Длина ленты введена неверно! Введите длину в метрах, например 12,5."));
+    QTest::keyClick(waste, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(waste, QStringLiteral("5"));
+    EXPECT_EQ(message->text(), QString());
+    EXPECT_EQ(table->item(0, 1)->text(), s("53,33"));
+    QTest::keyClick(waste, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(waste, QStringLiteral("150"));
+    EXPECT_EQ(message->text(), s("Запас введен неверно! Введите запас от 0 до 100 %."));
+    // 15 % was the last waste in range: ⌈50,7840 × 1,15⌉ to 0,01.
+    EXPECT_EQ(table->item(0, 1)->text(), s("58,41"));
+}
+
 TEST_F(EstimateTest, TheJobSurvivesClosingAndReopeningTheProgram) {
     twoItemJob(*this);
     retype(find("estimateJobName"), "Дача");
