@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/look_roles.h"
 #include "controls/picture_painting.h"
 #include "controls/png_decoding.h"
 #include "estimate_ui/estimate_icons.h"
-#include "controls/look_roles.h"
 #include "startup/fonts.h"
 
 namespace {
