@@ -146,18 +146,18 @@ EstimateActions::EstimateActions(Window window)
 EstimateActions::~EstimateActions() = default;
 
 // An action of the window; the tooltip tells its shortcut too.
-QAction* EstimateActions::makeAction(const ActionSpec& spec) {
-    auto* action = new QAction(spec.text, &window_.widget);
-    action->setObjectName(QString::fromLatin1(spec.name));
-    action->setShortcut(spec.shortcut);
+QAction* EstimateActions::makeAction(const ActionDescription& described) {
+    auto* action = new QAction(described.text, &window_.widget);
+    action->setObjectName(QString::fromLatin1(described.name));
+    action->setShortcut(described.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(spec.toolTip + QStringLiteral(" (") +
-                       spec.shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    action->setToolTip(described.toolTip + QStringLiteral(" (") +
+                       described.shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     action->setEnabled(false);
     window_.widget.addAction(action);
-    icons_.insert(action, spec.icon);
+    icons_.insert(action, described.icon);
     connect(action, &QAction::triggered, this,
-            [this, run = spec.run] { dispatch([this, run] { (this->*run)(); }); });
+            [this, run = described.run] { dispatch([this, run] { (this->*run)(); }); });
     return action;
 }
 

@@ -62,7 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ActionSpec {
+    struct ActionDescription {
         const char* name;  // its objectName
         QString text;
         QString toolTip;
@@ -70,7 +70,7 @@ private:
         EstimateIcon icon;
         void (EstimateActions::*run)();
     };
-    QAction* makeAction(const ActionSpec& spec);
+    QAction* makeAction(const ActionDescription& described);
     void drawIcons(const QList<QAction*>& actions) const;
     void copyEstimate();
     void printEstimate();
