@@ -113,7 +113,7 @@ QList<FigureRow> buyingRows(const Estimate& estimate, const QString& item) {
     return rows;
 }
 
-QList<FigureRow> jobRows(const Job& job, bool withBuying) {
+QList<FigureRow> itemRows(const Job& job, bool withBuying) {
     QList<FigureRow> rows;
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         const QString item = QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
@@ -124,6 +124,11 @@ QList<FigureRow> jobRows(const Job& job, bool withBuying) {
                          line.countedUnit()});
         }
     }
+    return rows;
+}
+
+QList<FigureRow> jobRows(const Job& job, bool withBuying) {
+    QList<FigureRow> rows = itemRows(job, withBuying);
     const ShoppingList list = shoppingList(job);
     if (list.lines.isEmpty()) return rows;
     for (const ShoppingLine& line : list.lines) {
@@ -146,6 +151,8 @@ QList<FigureRow> jobRows(const Job& job, bool withBuying) {
 }  // namespace
 
 QList<FigureRow> jobRows(const Job& job) { return jobRows(job, false); }
+
+QList<FigureRow> jobItemRows(const Job& job) { return itemRows(job, true); }
 
 QByteArray jobCsv(const Job& job, const QDate& date) {
     QString text = csvLine(kHeader);

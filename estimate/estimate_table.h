@@ -27,6 +27,9 @@ struct FigureRow {
 // list with its prices and the total.
 QList<FigureRow> estimateRows(const Estimate& estimate, const QString& item);
 QList<FigureRow> jobRows(const Job& job);
+// The items' rows alone, each with how it is bought (its waste, strip length
+// and way), as the CSV and the workbook have them.
+QList<FigureRow> jobItemRows(const Job& job);
 
 // The job as CSV in the form Russian spreadsheets open directly: UTF-8 with a
 // byte order mark, ";" between fields, a decimal comma in numbers, a header

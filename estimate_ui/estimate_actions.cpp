@@ -22,6 +22,7 @@
 #include "estimate/estimate_table.h"
 #include "estimate/estimate_text.h"
 #include "estimate/job_file.h"
+#include "estimate/job_xlsx.h"
 #include "estimate/price_memory.h"
 #include "estimate/purchase.h"
 #include "estimate_ui/estimate_files.h"
@@ -43,7 +44,7 @@ QKeySequence keys(QKeyCombination combination) { return QKeySequence(combination
 
 const QKeySequence kCopyKeys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 const QKeySequence kPrintKeys = keys(Qt::CTRL | Qt::Key_P);
-const QKeySequence kPdfKeys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QKeySequence kPdfKeys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 const QString kCalculateFirst = QStringLiteral("Сначала выполните расчет");
 
 // Text and a table, so that a spreadsheet or a word processor pastes a table.
@@ -104,10 +105,21 @@ EstimateActions::EstimateActions(Window window)
                     QStringLiteral("Сохранить смету таблицей CSV для электронных таблиц"),
                     keys(Qt::CTRL | Qt::SHIFT | Qt::Key_E), EstimateIcon::Csv,
                     &EstimateActions::saveEstimateListCsv});
-    QAction* saveAs = makeAction({"saveEstimateListAs", QStringLiteral("Сохранить смету как…"),
-                                  QStringLiteral("Сохранить смету в файл, чтобы открыть ее позже"),
-                                  QKeySequence(QKeySequence::Save), EstimateIcon::Save,
-                                  &EstimateActions::saveEstimateListAs});
+    QAction* xlsx =
+        makeAction({"saveEstimateListXlsx", QStringLiteral("Сохранить смету в Excel…"),
+                    QStringLiteral("Сохранить смету книгой Excel (.xlsx) для любых электронных "
+                                   "таблиц"),
+                    keys(Qt::CTRL | Qt::SHIFT | Qt::Key_X), EstimateIcon::Xlsx,
+                    &EstimateActions::saveEstimateListXlsx});
+    QAction* save = makeAction(
+        {"saveEstimateList", QStringLiteral("Сохранить смету"),
+         QStringLiteral("Сохранить смету в ее файл; у новой сметы спросить имя файла"),
+         keys(Qt::CTRL | Qt::Key_S), EstimateIcon::Save, &EstimateActions::saveEstimateList});
+    QAction* saveAs =
+        makeAction({"saveEstimateListAs", QStringLiteral("Сохранить смету как…"),
+                    QStringLiteral("Сохранить смету в новый файл, чтобы открыть ее позже"),
+                    keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S), EstimateIcon::SaveAs,
+                    &EstimateActions::saveEstimateListAs});
     openList_ = makeAction({"openEstimateList", QStringLiteral("Открыть файл сметы…"),
                             QStringLiteral("Открыть сохраненную смету вместо текущей"),
                             QKeySequence(QKeySequence::Open), EstimateIcon::Open,
@@ -132,8 +144,8 @@ EstimateActions::EstimateActions(Window window)
     connect(removeItem_, &QAction::triggered, this,
             [this] { dispatch([this] { removeEstimateItem(); }); });
     // The list screen's buttons, in the order they stand.
-    listActions_ = {copyList,  printList,   pdfList, csv,  saveAs,
-                    openList_, removeItem_, undo_,   clear};
+    listActions_ = {copyList, printList, pdfList,     csv,   xlsx, save,
+                    saveAs,   openList_, removeItem_, undo_, clear};
     // The buttons stand outside the screens' tab orders; one key reaches them.
     auto* toolRowKey = new QShortcut(QKeySequence(kToolRowKey), &window_.widget);
     connect(toolRowKey, &QShortcut::activated, this, &EstimateActions::enterToolRow);
@@ -395,34 +407,53 @@ void EstimateActions::saveEstimateListCsv() {
                       [this] { return jobCsv(job_->job(), QDate::currentDate()); });
 }
 
+void EstimateActions::saveEstimateListXlsx() {
+    saveThroughDialog(window_.widget, kXlsxFile, job_->job().name,
+                      [this] { return jobXlsx(job_->job(), QDate::currentDate()); });
+}
+
+void EstimateActions::saveEstimateList() {
+    if (jobFile_.isEmpty()) {
+        saveEstimateListAs();
+        return;
+    }
+    writeOrTell(window_.widget, jobFile_, jobToJson(job_->job()));
+}
+
 void EstimateActions::saveEstimateListAs() {
-    saveThroughDialog(window_.widget, kJobFile, job_->job().name,
-                      [this] { return jobToJson(job_->job()); });
+    const std::optional<QString> fileName =
+        chooseFileToSave(window_.widget, kJobFile, job_->job().name);
+    if (fileName && writeOrTell(window_.widget, *fileName, jobToJson(job_->job()))) {
+        jobFile_ = *fileName;
+    }
 }
 
 void EstimateActions::openEstimateList() {
-    if (const std::optional<Job> opened = openJobThroughDialog(window_.widget)) takeJob(*opened);
+    if (const std::optional<QString> fileName = chooseJobFileToOpen(window_.widget)) {
+        openJobFile(*fileName);
+    }
 }
 
 void EstimateActions::openJobFile(const QString& fileName) {
     restoreJob();
     if (const std::optional<Job> opened = readJobFile(window_.widget, fileName)) {
-        takeJob(*opened);
+        if (takeJob(*opened)) jobFile_ = fileName;
         if (listScreen_ == nullptr || listScreen_->isHidden()) window_.openList();
     }
 }
 
 // The job on the screen gives way to an opened one only when the user agrees.
-void EstimateActions::takeJob(const Job& job) {
+bool EstimateActions::takeJob(const Job& job) {
     if (!job_->items().isEmpty() &&
         !confirm(window_.widget,
                  QStringLiteral("Открытая смета заменит текущую (расчетов в ней: ") +
                      QString::number(job_->items().size()) +
                      QStringLiteral("). Сохраните текущую, если она еще нужна. Открыть?"),
                  QStringLiteral("Открыть"))) {
-        return;
+        return false;
     }
     job_->replace(job);
+    return true;
 }
 
 void EstimateActions::removeEstimateItem() {
@@ -436,6 +467,9 @@ void EstimateActions::clearEstimateList() {
     if (confirm(window_.widget, QStringLiteral("Удалить из сметы все расчеты?"),
                 QStringLiteral("Очистить"))) {
         job_->clear();
+        // What is put on the list next is a new job: Ctrl+S must not write it
+        // over the file of the one cleared.
+        jobFile_.clear();
     }
 }
 

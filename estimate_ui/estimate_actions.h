@@ -81,12 +81,15 @@ private:
     void printEstimateList();
     void saveEstimateListPdf();
     void saveEstimateListCsv();
+    void saveEstimateListXlsx();
+    void saveEstimateList();
     void saveEstimateListAs();
     void openEstimateList();
     void removeEstimateItem();
     void clearEstimateList();
     void undoEstimateList();
-    void takeJob(const Job& job);
+    // Whether the job on the screen gave way to the one opened.
+    bool takeJob(const Job& job);
     void keepJob();
     void tellAutosaveFailed(const QString& reason);
     void offerRememberedPrices();
@@ -103,6 +106,9 @@ private:
     // autosave, so it is gone, and has written, before the autosave is.
     JobKeeper keeper_{autosave_};
     bool restored_ = false;
+    // The file the job was opened from or last saved as; Ctrl+S writes it
+    // again. None for a new, restored or cleared job.
+    QString jobFile_;
     bool autosaveFailureTold_ = false;
     QList<QAction*> panelActions_;
     // What the panel's actions say while a calculation is waited for.

@@ -20,6 +20,8 @@ const SavedFileKind kPdfFile{QStringLiteral("Сохранить в PDF"), QStrin
                              QStringLiteral("pdf")};
 const SavedFileKind kCsvFile{QStringLiteral("Сохранить таблицу CSV"), QStringLiteral("Таблица CSV"),
                              QStringLiteral("csv")};
+const SavedFileKind kXlsxFile{QStringLiteral("Сохранить книгу Excel"),
+                              QStringLiteral("Книга Excel"), QStringLiteral("xlsx")};
 const SavedFileKind kJobFile{QStringLiteral("Сохранить смету"), QStringLiteral("Смета Кладомера"),
                              kJobFileExtension};
 
@@ -88,9 +90,16 @@ bool writeOrTell(QWidget& parent, const QString& fileName, const QByteArray& byt
 }
 
 bool saveThroughDialog(QWidget& parent, const SavedFileKind& kind, const QString& suggestedName,
-                       const std::function<QByteArray()>& make) {
+                       const std::function<std::optional<QByteArray>()>& make) {
     const std::optional<QString> fileName = chooseFileToSave(parent, kind, suggestedName);
-    return fileName && writeOrTell(parent, *fileName, make());
+    if (!fileName) return false;
+    const std::optional<QByteArray> bytes = make();
+    if (bytes) return writeOrTell(parent, *fileName, *bytes);
+    showMessageBox(
+        QMessageBox::Warning, &parent,
+        QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(*fileName),
+        QStringLiteral("Файл не удалось составить. Попробуйте сохранить его еще раз."));
+    return false;
 }
 
 std::optional<Job> readJobFile(QWidget& parent, const QString& fileName) {
@@ -102,11 +111,11 @@ std::optional<Job> readJobFile(QWidget& parent, const QString& fileName) {
     return std::nullopt;
 }
 
-std::optional<Job> openJobThroughDialog(QWidget& parent) {
+std::optional<QString> chooseJobFileToOpen(QWidget& parent) {
     const QString fileName = QFileDialog::getOpenFileName(&parent, QStringLiteral("Открыть смету"),
                                                           documentsFolder(), filter(kJobFile));
     if (fileName.isEmpty()) return std::nullopt;
-    return readJobFile(parent, fileName);
+    return fileName;
 }
 
 void printEstimatePages(QWidget& parent, const EstimatePages& pages) {

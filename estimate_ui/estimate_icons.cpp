@@ -105,6 +105,27 @@ void draw(QPainter& p, EstimateIcon icon) {
             p.drawLine(QPointF(10, 22), QPointF(16, 28));
             p.drawLine(QPointF(22, 22), QPointF(16, 28));
             break;
+        case EstimateIcon::SaveAs:
+            // Saved under a name written anew: the arrow with a pencil.
+            listPage(p);
+            p.setPen(QPen(kGreen, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(14, 10), QPointF(14, 22));
+            p.drawLine(QPointF(9, 17), QPointF(14, 22));
+            p.drawLine(QPointF(19, 17), QPointF(14, 22));
+            p.setPen(QPen(QColor(230, 150, 30), 5, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(19, 30), QPointF(30, 19));
+            p.setPen(QPen(kInk, 2));
+            p.drawLine(QPointF(17, 31), QPointF(19, 29));
+            break;
+        case EstimateIcon::Xlsx:
+            // A workbook: a green cover with a white cross.
+            p.setPen(Qt::NoPen);
+            p.setBrush(kGreen);
+            p.drawRoundedRect(QRectF(3, 4, 26, 24), 3, 3);
+            p.setPen(QPen(kPaper, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(10, 10), QPointF(22, 22));
+            p.drawLine(QPointF(22, 10), QPointF(10, 22));
+            break;
         case EstimateIcon::Open:
             // A folder.
             p.setPen(QPen(kInk, 2));

@@ -5,7 +5,21 @@
 
 namespace kladomer {
 
-enum class EstimateIcon { Copy, Print, Pdf, Add, List, Remove, Clear, Csv, Save, Open, Undo };
+enum class EstimateIcon {
+    Copy,
+    Print,
+    Pdf,
+    Add,
+    List,
+    Remove,
+    Clear,
+    Csv,
+    Xlsx,
+    Save,
+    SaveAs,
+    Open,
+    Undo
+};
 
 QIcon estimateIcon(EstimateIcon icon);
 

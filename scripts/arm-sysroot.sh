@@ -30,13 +30,13 @@ case $arch in
 esac
 
 # The libraries the program links (Qt's widgets, print support and test
-# library, fontconfig, libjpeg-turbo, libpng, OpenGL's headers that Qt's
-# include), Qt's private headers for the accessibility test, and GoogleTest.
+# library, fontconfig, libjpeg-turbo, libpng, libxlsxwriter, OpenGL's headers
+# that Qt's include), Qt's private headers for the accessibility test, and GoogleTest.
 # Qt's platform plugins (the offscreen one among them) come with libqt6gui6.
 packages=(
     libc6-dev libstdc++-12-dev
     qt6-base-dev qt6-base-private-dev libgl-dev
-    libfontconfig-dev libjpeg62-turbo-dev libpng-dev
+    libfontconfig-dev libjpeg62-turbo-dev libpng-dev libxlsxwriter-dev
     libgtest-dev
 )
 

@@ -8,14 +8,16 @@
 #          qt6-translations-l10n gives Qt's own texts in Russian; the program sets up
 #          fontconfig itself (libfontconfig-dev) and decodes its pictures with
 #          libjpeg-turbo (libjpeg62-turbo-dev: row skipping and cropping) and
-#          libpng (libpng-dev).
+#          libpng (libpng-dev); it writes Excel workbooks with libxlsxwriter
+#          (libxlsxwriter-dev).
 # test     the whole test suite, `make sanitize` included: the virtual X server, the
 #          window manager and the X tools of the window test; the package test's
 #          cpack (file, dpkg-dev's dpkg-shlibdeps) and its validators
 #          (desktop-file-utils, appstream); poppler-utils reads a written PDF
 #          back as text in the estimate tests; wmctrl restores the window in the
 #          small-screen test; weston (headless) and qt6-wayland run it under Wayland;
-#          python3's csv module reads the CSV the program writes back;
+#          python3's csv module reads the CSV the program writes back, and
+#          python3-openpyxl its Excel workbook;
 #          python3-pyatspi walks the window on the accessibility bus, which
 #          at-spi2-core starts, on a session bus of dbus-run-session (dbus-daemon).
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
@@ -41,7 +43,7 @@ run=(
     qt6-base-dev qt6-base-private-dev libgl-dev
     libgtest-dev
     qt6-translations-l10n fonts-dejavu-core
-    libfontconfig-dev libjpeg62-turbo-dev libpng-dev
+    libfontconfig-dev libjpeg62-turbo-dev libpng-dev libxlsxwriter-dev
 )
 packaging=(file dpkg-dev desktop-file-utils appstream)
 display=(xvfb xauth openbox)
@@ -52,7 +54,7 @@ for target in "${@:-run}"; do
         run) packages+=("${run[@]}") ;;
         test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
                        poppler-utils wmctrl weston qt6-wayland python3
-                       python3-pyatspi at-spi2-core dbus-daemon) ;;
+                       python3-pyatspi at-spi2-core dbus-daemon python3-openpyxl) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         arm) packages+=("${run[@]}" qemu-user-static g++-aarch64-linux-gnu g++-arm-linux-gnueabihf

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -318,8 +319,9 @@ bool takenByOthers(const QAction& action) {
     for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key) {
         const auto standard = static_cast<QKeySequence::StandardKey>(key);
         if (standard == QKeySequence::Print && action.objectName().startsWith(s("print"))) continue;
-        if (standard == QKeySequence::SaveAs && action.objectName().contains(s("Pdf"))) continue;
-        if (standard == QKeySequence::Save && action.objectName() == s("saveEstimateListAs"))
+        if (standard == QKeySequence::SaveAs && action.objectName() == s("saveEstimateListAs"))
+            continue;
+        if (standard == QKeySequence::Save && action.objectName() == s("saveEstimateList"))
             continue;
         if (standard == QKeySequence::Open && action.objectName() == s("openEstimateList"))
             continue;
@@ -863,42 +865,61 @@ TEST_F(EstimateTest, ThePreviewBreaksPagesWhereThePdfDoes) {
 }
 
 // Mortar, a brick wall and lumber gathered, priced on the list screen.
+// The shopping list's row of a material; -1 where it has none.
+int purchaseRow(const QTableWidget* table, const char* material) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == s(material)) return row;
+    }
+    return -1;
+}
+
+// The price typed into its cell as a user does: a double-click, the keys, Enter.
+void typePrice(EstimateTest& t, const char* material, const char* typed) {
+    auto* table = t.find<QTableWidget>("estimatePurchases");
+    const int row = purchaseRow(table, material);
+    ASSERT_GE(row, 0) << material;
+    const QPoint at = table->visualItemRect(table->item(row, 3)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
+        if (open->isVisible()) editor = open;
+    }
+    ASSERT_NE(editor, nullptr);
+    t.retype(editor, typed);
+    t.pressEnter(editor);
+    // The table takes the price once the editor has closed.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+}
+
+// A batch of concrete, then the lumber and the brick wall of twoItemJob.
+QListView* threeItemJob(EstimateTest& t) {
+    t.openCalculator(kMortar);
+    mortarConcrete(t);
+    t.click(t.button(kMortar, "addToEstimate"));
+    t.leaveCalculator(kMortar);
+    QListView* items = twoItemJob(t);
+    EXPECT_EQ(rows(items), 3);
+    return items;
+}
+
+// The three items priced as the total below is worked out.
+void priceThreeItemJob(EstimateTest& t) {
+    typePrice(t, "Кирпич одинарный", "15,30");
+    typePrice(t, "Облицовочный кирпич одинарный", "32");
+    typePrice(t, "Цемент М400, мешок 50 кг", "480.50");
+    typePrice(t, "Пиломатериал 40×200 мм, 6 м", "650");
+}
+
 TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
-    openCalculator(kMortar);
-    mortarConcrete(*this);
-    click(button(kMortar, "addToEstimate"));
-    leaveCalculator(kMortar);
-    QListView* items = twoItemJob(*this);
-    ASSERT_EQ(rows(items), 3);
+    QListView* items = threeItemJob(*this);
     auto* table = find<QTableWidget>("estimatePurchases");
-    const auto rowOf = [table](const char* material) {
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 0)->text() == s(material)) return row;
-        }
-        return -1;
+    const auto rowOf = [table](const char* material) { return purchaseRow(table, material); };
+    const auto price = [this](const char* material, const char* typed) {
+        typePrice(*this, material, typed);
     };
-    // The price typed into its cell as a user does: a double-click, the keys, Enter.
-    const auto price = [&](const char* material, const char* typed) {
-        const int row = rowOf(material);
-        ASSERT_GE(row, 0) << material;
-        const QPoint at = table->visualItemRect(table->item(row, 3)).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
-            if (open->isVisible()) editor = open;
-        }
-        ASSERT_NE(editor, nullptr);
-        retype(editor, typed);
-        pressEnter(editor);
-        // The table takes the price once the editor has closed.
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
-    };
-    price("Кирпич одинарный", "15,30");
-    price("Облицовочный кирпич одинарный", "32");
-    price("Цемент М400, мешок 50 кг", "480.50");
-    price("Пиломатериал 40×200 мм, 6 м", "650");
+    priceThreeItemJob(*this);
     // 1066 × 15,30 + 1598 × 32 + 480,50 + 8 × 650.
     EXPECT_EQ(find<QLabel>("estimateTotal")->text(), s("Итого: 73126,30 руб."));
     EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 4)->text(), s("16309,80"));
@@ -934,6 +955,173 @@ TEST_F(EstimateTest, TheListScreenPricesTheJobAndTotalsIt) {
     EXPECT_EQ(table->item(rowOf("Кирпич одинарный"), 3)->text(), s("15,30"));
     EXPECT_EQ(find<QLabel>("estimateTotal")->text(),
               s("Итого: ") + moneyText(1066 * 1530 + 1598 * 3200) + s(" руб."));
+}
+
+// Ctrl+S writes a job that has a file back to it, without asking; Ctrl+Shift+S
+// always asks. A cleared list is a new job, which Ctrl+S asks a name for
+// rather than write it over the file of the job cleared.
+TEST_F(EstimateTest, CtrlSWritesTheJobBackToItsFileAndSaveAsAsks) {
+    twoItemJob(*this);
+    QWidget* screen = find("estimateListScreen");
+    QTemporaryDir folder;
+    const QString house = folder.filePath(s("дом.kladomer"));
+    const QString bath = folder.filePath(s("баня.kladomer"));
+    const auto nameIn = [](const QString& file) {
+        const auto read = readJobFromFile(file);
+        const Job* job = std::get_if<Job>(&read);
+        return job != nullptr ? job->name : s("(не прочитан)");
+    };
+    // Whether the keys asked for a file name; the dialog is given `answer`.
+    const auto asks = [&](QKeyCombination keys, const QString& answer) {
+        // The window takes its keys again once a dialog has closed.
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        bool asked = false;
+        const test::DialogHandler handler = saveAs(answer, asked);
+        QTest::keyClick(&form, keys.key(), keys.keyboardModifiers());
+        return asked;
+    };
+    EXPECT_TRUE(asks(Qt::CTRL | Qt::Key_S, folder.filePath(s("дом"))));
+    EXPECT_EQ(nameIn(house), s("Смета"));
+    retype(find("estimateJobName"), "Дом на Садовой");
+    EXPECT_FALSE(asks(Qt::CTRL | Qt::Key_S, folder.filePath(s("другой"))));
+    EXPECT_EQ(nameIn(house), s("Дом на Садовой"));
+
+    EXPECT_TRUE(asks(Qt::CTRL | Qt::SHIFT | Qt::Key_S, folder.filePath(s("баня"))));
+    retype(find("estimateJobName"), "Баня");
+    EXPECT_FALSE(asks(Qt::CTRL | Qt::Key_S, folder.filePath(s("другой"))));
+    EXPECT_EQ(nameIn(bath), s("Баня"));
+    EXPECT_EQ(nameIn(house), s("Дом на Садовой"));
+
+    {
+        const test::MessageBoxCatcher confirm;
+        click(test::find(*screen, "clearEstimateListButton"));
+    }
+    click(test::find(*screen, "undoEstimateListButton"));
+    EXPECT_TRUE(asks(Qt::CTRL | Qt::Key_S, folder.filePath(s("гараж"))));
+    EXPECT_EQ(nameIn(bath), s("Баня"));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(s("гараж.kladomer"))));
+
+    // A job opened from a file goes back to that file.
+    {
+        bool opened = false;
+        const test::DialogHandler answer = saveAs(house, opened);
+        const test::MessageBoxCatcher replace;
+        click(test::find(*screen, "openEstimateListButton"));
+        ASSERT_TRUE(opened);
+        // Only the question whether the opened job replaces the one on the list.
+        EXPECT_EQ(replace.seen().size(), 1);
+    }
+    EXPECT_EQ(find<QLineEdit>("estimateJobName")->text(), s("Дом на Садовой"));
+    retype(find("estimateJobName"), "Дом на Садовой, 5");
+    EXPECT_FALSE(asks(Qt::CTRL | Qt::Key_S, folder.filePath(s("другой"))));
+    EXPECT_EQ(nameIn(house), s("Дом на Садовой, 5"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(s("другой.kladomer"))));
+}
+
+// The workbook of a priced job, read back by a spreadsheet library in an
+// English locale: the quantities, prices, costs and total are the numbers the
+// list screen shows, and each is a number with its decimals, not a text.
+TEST_F(EstimateTest, TheExcelWorkbookHoldsTheListsNumbersInAnyLocale) {
+    QListView* items = threeItemJob(*this);
+    ASSERT_NE(items, nullptr);
+    retype(find("estimateJobName"), "Дом на Садовой");
+    retype(find("estimateJobAddress"), "ул. Садовая, 5");
+    priceThreeItemJob(*this);
+    QTemporaryDir folder;
+    bool asked = false;
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("дом")), asked);
+        click(test::find(*find("estimateListScreen"), "saveEstimateListXlsxButton"));
+    }
+    ASSERT_TRUE(asked);
+    QProcess python;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    english.insert(s("LANG"), s("C.UTF-8"));
+    english.insert(s("LC_ALL"), s("C.UTF-8"));
+    python.setProcessEnvironment(english);
+    // Debian's own interpreter, which python3-openpyxl installs into.
+    python.start(s("/usr/bin/python3"),
+                 {s("-c"),
+                  s("import datetime, json, sys, openpyxl\n"
+                    "book = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                    "def cells(sheet):\n"
+                    "    return [[c.value.isoformat() if isinstance(c.value, datetime.datetime)\n"
+                    "             else c.value for c in row] for row in sheet.iter_rows()]\n"
+                    "def formats(sheet):\n"
+                    "    return [[c.number_format for c in row] for row in sheet.iter_rows()]\n"
+                    "print(json.dumps({'names': book.sheetnames,\n"
+                    "    'items': cells(book['Расчеты']), 'shopping': cells(book['Закупка']),\n"
+                    "    'formats': formats(book['Закупка'])}))\n"),
+                  folder.filePath(s("дом.xlsx"))});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    EXPECT_EQ(book[s("names")].toVariant().toStringList(),
+              QStringList({s("Расчеты"), s("Закупка")}));
+    const QJsonArray shopping = book[s("shopping")].toArray();
+    const QJsonArray formats = book[s("formats")].toArray();
+    const auto at = [](const QJsonArray& sheet, int row, int column) -> QJsonValue {
+        return sheet[row].toArray().at(column);
+    };
+    EXPECT_EQ(at(shopping, 0, 0).toString(), s("Дом на Садовой"));
+    EXPECT_EQ(at(shopping, 1, 1).toString(), s("ул. Садовая, 5"));
+    EXPECT_EQ(at(shopping, 2, 1).toString(),
+              QDate::currentDate().toString(Qt::ISODate) + s("T00:00:00"));
+    EXPECT_EQ(at(shopping, 4, 0).toString(), s("Материал"));
+
+    // The screen's figures, with a decimal comma, as numbers.
+    const auto number = [](const QString& shown) {
+        return QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    const auto decimalsOf = [](const QString& shown) {
+        const qsizetype comma = shown.indexOf(QLatin1Char(','));
+        return comma < 0 ? 0 : static_cast<int>(shown.size() - comma - 1);
+    };
+    auto* table = find<QTableWidget>("estimatePurchases");
+    ASSERT_EQ(shopping.size(), 5 + table->rowCount() + 1);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const int sheetRow = 5 + row;
+        const QString material = table->item(row, 0)->text();
+        SCOPED_TRACE(material.toStdString());
+        EXPECT_EQ(at(shopping, sheetRow, 0).toString(), material);
+        const QString quantity = table->item(row, 1)->text();
+        ASSERT_TRUE(at(shopping, sheetRow, 1).isDouble());
+        EXPECT_EQ(at(shopping, sheetRow, 1).toDouble(), number(quantity));
+        const int decimals = decimalsOf(quantity);
+        EXPECT_EQ(at(formats, sheetRow, 1).toString(),
+                  decimals == 0 ? s("0") : s("0.") + QString(decimals, QLatin1Char('0')));
+        EXPECT_EQ(at(shopping, sheetRow, 2).toString(), table->item(row, 2)->text());
+        const QString price = table->item(row, 3)->text();
+        const QString cost = table->item(row, 4)->text();
+        if (price.isEmpty()) {
+            EXPECT_TRUE(at(shopping, sheetRow, 3).isNull());
+            EXPECT_FALSE(at(shopping, sheetRow, 4).isDouble());
+            continue;
+        }
+        EXPECT_EQ(at(shopping, sheetRow, 3).toDouble(), number(price));
+        EXPECT_EQ(at(shopping, sheetRow, 4).toDouble(), number(cost));
+        EXPECT_EQ(at(formats, sheetRow, 4).toString(), s("#,##0.00"));
+    }
+    const int totalRow = 5 + table->rowCount();
+    EXPECT_EQ(at(shopping, totalRow, 0).toString(), s("Итого"));
+    // 1066 × 15,30 + 1598 × 32 + 480,50 + 8 × 650, as the list screen says.
+    EXPECT_EQ(find<QLabel>("estimateTotal")->text(), s("Итого: 73126,30 руб."));
+    EXPECT_EQ(at(shopping, totalRow, 4).toDouble(), 73126.30);
+
+    // The items' figures are numbers too, under their item.
+    bool mortarFound = false;
+    for (const QJsonValue row : book[s("items")].toArray()) {
+        const QJsonArray cells = row.toArray();
+        if (cells[0].toString() == s("3. Кирпичная кладка") &&
+            cells[2].toString() == s("Раствор")) {
+            mortarFound = true;
+            EXPECT_TRUE(cells[3].isDouble());
+            EXPECT_EQ(cells[3].toDouble(), 1665);
+            EXPECT_EQ(cells[4].toString(), s("л"));
+        }
+    }
+    EXPECT_TRUE(mortarFound);
 }
 
 // What each calculator's record buys, each way it can be bought, taken from
