@@ -6,6 +6,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
+#include <locale.h>
+#endif
 
 #include "estimate/estimate_table.h"
 #include "estimate/money.h"
@@ -46,11 +51,57 @@ double asDouble(Decimal value) {
 
 double rubles(std::int64_t kopecks) { return asDouble({kopecks, 2}); }
 
+#ifndef Q_OS_WIN
+// The library prints numbers with the C library, in the thread's locale: in a
+// Russian one it would write 480,5 into the file, which no spreadsheet reads.
+// The C locale's numbers while the book is written, in this thread only.
+class CNumbers {
+public:
+    CNumbers() : c_(cNumbersLocale()), previous_(c_ != locale_t{} ? uselocale(c_) : locale_t{}) {}
+    ~CNumbers() {
+        if (c_ == locale_t{}) return;
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+    bool inForce() const { return c_ != locale_t{}; }
+
+private:
+    // The program's locale with the C locale's numbers.
+    static locale_t cNumbersLocale() {
+        const locale_t program = duplocale(LC_GLOBAL_LOCALE);
+        if (program == locale_t{}) return {};
+        const locale_t numbers = newlocale(LC_NUMERIC_MASK, "C", program);
+        if (numbers == locale_t{}) freelocale(program);
+        return numbers;
+    }
+
+    locale_t c_;
+    locale_t previous_;
+};
+#else
+// The Windows build of the library prints numbers without the locale.
+struct CNumbers {
+    bool inForce() const { return true; }
+};
+#endif
+
+// The library opens the book by a UTF-8 name on Windows and by the local
+// file system's name elsewhere; its own temporary files, by the local name.
+QByteArray bookName(const QString& path) {
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
+}
+
 // The cells' formats and every write's outcome: one failure spoils the book.
 class Book {
 public:
     Book(const QString& path, const QString& temporaryFolder)
-        : path_(QFile::encodeName(path)), folder_(QFile::encodeName(temporaryFolder)) {
+        : path_(bookName(path)), folder_(QFile::encodeName(temporaryFolder)) {
         lxw_workbook_options options{};
         options.tmpdir = folder_.data();
         book_ = workbook_new_opt(path_.constData(), &options);
@@ -239,6 +290,8 @@ std::optional<QByteArray> jobXlsx(const Job& job, const QDate& date) {
     if (!folder.isValid()) return std::nullopt;
     const QString path = folder.filePath(QStringLiteral("job.xlsx"));
     {
+        const CNumbers numbers;
+        if (!numbers.inForce()) return std::nullopt;
         Book book(path, folder.path());
         if (!book.opened()) return std::nullopt;
         writeItems(book, job, date);

@@ -17,7 +17,8 @@
 #          back as text in the estimate tests; wmctrl restores the window in the
 #          small-screen test; weston (headless) and qt6-wayland run it under Wayland;
 #          python3's csv module reads the CSV the program writes back, and
-#          python3-openpyxl its Excel workbook;
+#          python3-openpyxl its Excel workbook, written once in a Russian locale
+#          that localedef makes from the locales package's sources;
 #          python3-pyatspi walks the window on the accessibility bus, which
 #          at-spi2-core starts, on a session bus of dbus-run-session (dbus-daemon).
 # package  `make package`: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file for
@@ -54,7 +55,7 @@ for target in "${@:-run}"; do
         run) packages+=("${run[@]}") ;;
         test) packages+=("${run[@]}" "${display[@]}" x11-utils xdotool imagemagick "${packaging[@]}"
                        poppler-utils wmctrl weston qt6-wayland python3
-                       python3-pyatspi at-spi2-core dbus-daemon python3-openpyxl) ;;
+                       python3-pyatspi at-spi2-core dbus-daemon python3-openpyxl locales) ;;
         package) packages+=("${run[@]}" "${packaging[@]}") ;;
         bench) packages+=("${run[@]}" "${display[@]}" valgrind) ;;
         arm) packages+=("${run[@]}" qemu-user-static g++-aarch64-linux-gnu g++-arm-linux-gnueabihf

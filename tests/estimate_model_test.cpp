@@ -21,6 +21,9 @@
 #include <variant>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+#include <clocale>
+#include <cstdio>
 #endif
 
 #include "estimate/estimate_job.h"
@@ -29,7 +32,10 @@
 #include "estimate/job_autosave.h"
 #include "estimate/job_file.h"
 #include "estimate/job_keeper.h"
+#include "estimate/job_xlsx.h"
 #include "estimate/legacy_quantities.h"
+#include "estimate/money.h"
+#include "estimate/purchase.h"
 #include "estimate/safe_file.h"
 #include "startup/fonts.h"
 #include "tests/support/small_disk.h"
@@ -309,6 +315,107 @@ TEST(JobCsvTest, SpreadsheetsReadOneRowAFigureWithDecimalCommas) {
     EXPECT_EQ(rows.back(), (QStringList{s("Закупка по смете"), s("Итого"), s("Итого"), QString(),
                                         QString(), QString(), s("0,00")}));
 }
+
+// ---- the Excel workbook in a locale that prints a decimal comma -------------------
+
+#ifndef Q_OS_WIN
+// The C library's numbers in Russian, as a user's program has them: the
+// locale is made into a folder of the test's own (glibc reads LOCPATH), and
+// the program's own locale is put back when the test ends.
+class RussianNumbers {
+public:
+    RussianNumbers() : previous_(setlocale(LC_NUMERIC, nullptr)) {
+        QProcess localedef;
+        localedef.start(s("localedef"), {s("-i"), s("ru_RU"), s("-f"), s("UTF-8"),
+                                         folder_.filePath(s("ru_RU.UTF-8"))});
+        made_ = localedef.waitForFinished(60000) && localedef.exitCode() == 0;
+        if (!made_) return;
+        qputenv("LOCPATH", QFile::encodeName(folder_.path()));
+        made_ = setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
+    }
+    ~RussianNumbers() {
+        setlocale(LC_NUMERIC, previous_.c_str());
+        qunsetenv("LOCPATH");
+    }
+    RussianNumbers(const RussianNumbers&) = delete;
+    RussianNumbers& operator=(const RussianNumbers&) = delete;
+    bool made() const { return made_; }
+
+private:
+    QTemporaryDir folder_;
+    std::string previous_;
+    bool made_ = false;
+};
+
+// The shopping sheet's rows as openpyxl reads them, in an English locale.
+QJsonArray shoppingSheet(const QByteArray& book) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(s("job.xlsx"));
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(book);
+    out.close();
+    QProcess python;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    english.insert(s("LC_ALL"), s("C.UTF-8"));
+    python.setProcessEnvironment(english);
+    // Debian's own interpreter, which python3-openpyxl installs into.
+    python.start(s("/usr/bin/python3"),
+                 {s("-c"),
+                  s("import json, sys, openpyxl\n"
+                    "sheet = openpyxl.load_workbook(sys.argv[1], data_only=True)['Закупка']\n"
+                    "print(json.dumps([[c.value for c in row] for row in sheet.iter_rows(\n"
+                    "    min_row=6)]))\n"),
+                  file});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+double asNumber(const QString& text) {
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+TEST(JobXlsxTest, NumbersAreWrittenAsNumbersWhateverThePrintingLocale) {
+    Job job = threeItems();
+    const QList<PurchaseLine> bought = materialTotals(job).lines;
+    ASSERT_GE(bought.size(), 3);
+    job.prices.insert(bought[0].key, 1530);
+    job.prices.insert(bought[2].key, 48050);
+    const ShoppingList list = shoppingList(job);
+
+    std::optional<QByteArray> book;
+    {
+        const RussianNumbers russian;
+        ASSERT_TRUE(russian.made()) << "localedef could not make ru_RU.UTF-8";
+        char printed[8];
+        std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+        // The fault this guards against is there to be made.
+        ASSERT_STREQ(printed, "0,5");
+        book = jobXlsx(job, QDate(2026, 12, 18));
+        std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+        EXPECT_STREQ(printed, "0,5") << "the program's locale was not put back";
+    }
+    ASSERT_TRUE(book.has_value());
+    const QJsonArray rows = shoppingSheet(*book);
+    ASSERT_EQ(rows.size(), list.lines.size() + 1);
+    for (qsizetype i = 0; i < list.lines.size(); ++i) {
+        const ShoppingLine& line = list.lines[i];
+        const QJsonArray row = rows[i].toArray();
+        SCOPED_TRACE(line.line.material.toStdString());
+        EXPECT_EQ(row.at(0).toString(), line.line.material);
+        EXPECT_EQ(row.at(1).toDouble(-1), asNumber(decimalText(line.line.quantity)));
+        EXPECT_EQ(row.at(3).toDouble(-1),
+                  line.priceKopecks ? asNumber(moneyText(*line.priceKopecks)) : -1);
+        EXPECT_EQ(row.at(4).toDouble(-1),
+                  line.costKopecks ? asNumber(moneyText(*line.costKopecks)) : -1);
+    }
+    const QJsonArray total = rows.last().toArray();
+    EXPECT_EQ(total.at(0).toString(), s("Итого"));
+    EXPECT_EQ(total.at(4).toDouble(), asNumber(moneyText(list.totalKopecks)));
+    EXPECT_GT(list.totalKopecks, 0);
+}
+#endif
 
 // ---- pages -----------------------------------------------------------------------
 
