@@ -47,6 +47,12 @@ struct Estimate {
     // How the item is bought where it can be bought two ways (buyingWays in
     // purchase.h): 0, the first way, or 1.
     int buyAs = 0;
+    // The item's number in its job, given when it is added and never reused
+    // there; 0 for a record not in a job.
+    quint64 id = 0;
+    // A mix made for another item of the job (its mortar or concrete): that
+    // item's id; 0 for none.
+    quint64 mixFor = 0;
 
     bool operator==(const Estimate&) const = default;
 };

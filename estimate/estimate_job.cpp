@@ -9,13 +9,57 @@ namespace {
 // Enough to take back a run of deletions; older steps go.
 constexpr qsizetype kUndoSteps = 100;
 
+const QString kMixTitle = QStringLiteral("Раствор для: ");
+
 }  // namespace
 
-void EstimateJob::add(const Estimate& estimate) {
-    job_.items.append(estimate);
-    emit itemAdded(job_.items.size() - 1);
+qsizetype EstimateJob::indexOf(quint64 id) const {
+    if (id == 0) return -1;
+    for (qsizetype i = 0; i < job_.items.size(); ++i) {
+        if (job_.items[i].id == id) return i;
+    }
+    return -1;
+}
+
+qsizetype EstimateJob::mixOf(qsizetype index) const {
+    if (index < 0 || index >= job_.items.size()) return -1;
+    const quint64 id = job_.items[index].id;
+    for (qsizetype i = 0; i < job_.items.size(); ++i) {
+        if (job_.items[i].mixFor == id) return i;
+    }
+    return -1;
+}
+
+void EstimateJob::numberItems() {
+    for (const Estimate& item : job_.items) lastId_ = std::max(lastId_, item.id);
+    for (Estimate& item : job_.items) {
+        if (item.id == 0) item.id = ++lastId_;
+    }
+}
+
+quint64 EstimateJob::add(const Estimate& estimate) {
+    Estimate item = estimate;
+    item.id = ++lastId_;
+    const qsizetype host = indexOf(item.mixFor);
+    if (host < 0) {
+        item.mixFor = 0;
+        job_.items.append(item);
+        emit itemAdded(job_.items.size() - 1);
+    } else {
+        item.title = kMixTitle + job_.items[host].title;
+        item.waste = job_.items[host].waste;
+        const qsizetype earlier = mixOf(host);
+        if (earlier >= 0) {
+            job_.items[earlier] = item;
+        } else {
+            job_.items.insert(host + 1, item);
+        }
+        // The item buys its mortar or concrete no more: two rows change.
+        emit itemsReset();
+    }
     emit purchasesChanged();
     emit changed();
+    return item.id;
 }
 
 void EstimateJob::remember(Taken taken) {
@@ -23,18 +67,30 @@ void EstimateJob::remember(Taken taken) {
     undo_.append(std::move(taken));
 }
 
-void EstimateJob::remove(qsizetype index) {
+void EstimateJob::remove(qsizetype index, bool withItsMix) {
     if (index < 0 || index >= job_.items.size()) return;
-    remember({{job_.items[index]}, index});
-    job_.items.removeAt(index);
-    emit itemRemoved(index);
+    const qsizetype mix = withItsMix ? mixOf(index) : -1;
+    if (mix < 0) {
+        remember({{job_.items[index]}, {index}});
+        job_.items.removeAt(index);
+        emit itemRemoved(index);
+    } else {
+        const qsizetype first = std::min(index, mix);
+        const qsizetype second = std::max(index, mix);
+        remember({{job_.items[first], job_.items[second]}, {first, second}});
+        job_.items.removeAt(second);
+        job_.items.removeAt(first);
+        emit itemsReset();
+    }
     emit purchasesChanged();
     emit changed();
 }
 
 void EstimateJob::clear() {
     if (job_.items.isEmpty()) return;
-    remember({job_.items, 0});
+    QList<qsizetype> at(job_.items.size());
+    for (qsizetype i = 0; i < at.size(); ++i) at[i] = i;
+    remember({job_.items, at});
     job_.items.clear();
     emit itemsReset();
     emit purchasesChanged();
@@ -118,6 +174,8 @@ void EstimateJob::setPrice(const QString& key, std::optional<std::int64_t> kopec
 void EstimateJob::replace(const Job& job) {
     job_ = job;
     undo_.clear();
+    lastId_ = 0;
+    numberItems();
     emit itemsReset();
     emit detailsChanged();
     emit purchasesChanged();
@@ -129,12 +187,16 @@ qsizetype EstimateJob::undo() {
     if (undo_.isEmpty()) return -1;
     const Taken taken = undo_.takeLast();
     // Items added since stay; what comes back goes where it stood.
-    const qsizetype at = std::min(taken.at, job_.items.size());
-    for (qsizetype i = 0; i < taken.items.size(); ++i) job_.items.insert(at + i, taken.items[i]);
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < taken.items.size(); ++i) {
+        const qsizetype at = std::min(taken.at[i], job_.items.size());
+        job_.items.insert(at, taken.items[i]);
+        if (first < 0) first = at;
+    }
     emit itemsReset();
     emit purchasesChanged();
     emit changed();
-    return at;
+    return first;
 }
 
 }  // namespace kladomer

@@ -43,10 +43,19 @@ public:
 
     const Job& job() const { return job_; }
     const QList<Estimate>& items() const { return job_.items; }
+    // The index of the item with the id; -1 when the job has none.
+    qsizetype indexOf(quint64 id) const;
+    // The index of the mix the job has for the item at `index`; -1 for none.
+    qsizetype mixOf(qsizetype index) const;
 
-    void add(const Estimate& estimate);
-    // Removing and clearing can be taken back with undo().
-    void remove(qsizetype index);
+    // Adds the record under a new id, which it returns. A mix for an item of
+    // the job (Estimate::mixFor) stands right under that item, named after it
+    // ("Раствор для: …") and with its waste allowance, in place of the item's
+    // earlier mix; for an item no longer in the job it is a mix of its own.
+    quint64 add(const Estimate& estimate);
+    // Removing and clearing can be taken back with undo(). With `withItsMix`,
+    // the item's mix goes too, and comes back with it.
+    void remove(qsizetype index, bool withItsMix = false);
     void clear();
     void setName(const QString& name);
     void setAddress(const QString& address);
@@ -83,14 +92,19 @@ signals:
     void detailsChanged();
 
 private:
-    // What a removal or a clearing took, and where it stood.
+    // What a removal or a clearing took, and where each item stood, in the
+    // order of the list.
     struct Taken {
         QList<Estimate> items;
-        qsizetype at;
+        QList<qsizetype> at;
     };
     void remember(Taken taken);
+    // Gives every item without an id one no item has had.
+    void numberItems();
 
     Job job_;
+    // The largest id given in this job, so that none is given twice.
+    quint64 lastId_ = 0;
     QList<Taken> undo_;
 };
 

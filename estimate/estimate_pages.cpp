@@ -278,7 +278,7 @@ EstimatePages EstimatePages::forJob(const Job& job, const QDate& date) {
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         const Estimate& item = job.items[i];
         pages.addBlock(itemBlock(QString::number(i + 1) + QStringLiteral(". ") + item.title, item,
-                                 purchaseLines(item, job.bagKg)));
+                                 purchaseLines(job, i)));
     }
     const ShoppingList list = shoppingList(job);
     if (!list.lines.isEmpty()) pages.addBlock(shoppingBlock(list));

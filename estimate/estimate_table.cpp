@@ -119,7 +119,7 @@ QList<FigureRow> itemRows(const Job& job, bool withBuying) {
         const QString item = QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
         rows << estimateRows(job.items[i], item);
         if (withBuying) rows << buyingRows(job.items[i], item);
-        for (const PurchaseLine& line : purchaseLines(job.items[i], job.bagKg)) {
+        for (const PurchaseLine& line : purchaseLines(job, i)) {
             rows.append({item, kPurchaseHeading, line.material, decimalText(line.quantity),
                          line.countedUnit()});
         }

@@ -46,9 +46,10 @@ QString estimateText(const Estimate& estimate) {
     return joined(lines);
 }
 
-QStringList purchaseBodyLines(const Estimate& item, int bagKg) {
+QStringList purchaseBodyLines(const Job& job, qsizetype index) {
+    const Estimate& item = job.items[index];
     QStringList lines;
-    for (const PurchaseLine& line : purchaseLines(item, bagKg)) {
+    for (const PurchaseLine& line : purchaseLines(job, index)) {
         lines << line.material + QStringLiteral(": ") + decimalText(line.quantity) +
                      QLatin1Char(' ') + line.countedUnit();
     }
@@ -88,7 +89,7 @@ QString jobText(const Job& job, const QDate& date) {
     lines << estimateDateLine(date);
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         lines << QString() << QString::number(i + 1) + QStringLiteral(". ") + job.items[i].title;
-        lines << estimateBodyLines(job.items[i]) << purchaseBodyLines(job.items[i], job.bagKg);
+        lines << estimateBodyLines(job.items[i]) << purchaseBodyLines(job, i);
     }
     const QStringList shopping = shoppingListLines(job);
     if (!shopping.isEmpty()) lines << QString() << shopping;

@@ -19,7 +19,7 @@ QStringList estimateBodyLines(const Estimate& estimate);
 QString resultsSentence(const Estimate& estimate);
 
 // An item's "К закупке" lines (heading first), none when it buys nothing.
-QStringList purchaseBodyLines(const Estimate& item, int bagKg);
+QStringList purchaseBodyLines(const Job& job, qsizetype index);
 // The job's shopping list with prices and "Итого", none when it buys nothing.
 QStringList shoppingListLines(const Job& job);
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <cmath>
 #include <optional>
 
@@ -125,6 +126,9 @@ private:
     QString out_;
 };
 
+// An item's id is a whole number a JSON reader keeps exactly.
+constexpr std::int64_t kLargestId = std::int64_t{1} << 53;
+
 // Reading: every part must be there and of its kind, or the file is refused.
 struct Reader {
     bool ok = true;
@@ -210,6 +214,13 @@ struct Reader {
         item.resultLines = lines(object, "lines");
         item.waste = static_cast<int>(whole(object.value(QStringLiteral("waste")), 0, 100, 0));
         item.stripLength = text(object, "stripLength", true);
+        if (version >= 4) {
+            item.id =
+                static_cast<quint64>(whole(object.value(QStringLiteral("id")), 0, kLargestId, 0));
+            if (object.value(QStringLiteral("id")).isUndefined()) ok = false;
+            item.mixFor = static_cast<quint64>(
+                whole(object.value(QStringLiteral("mixFor")), 1, kLargestId, 0));
+        }
         if (version >= 3) {
             item.quantities = quantities(object);
             item.buyAs = static_cast<int>(whole(object.value(QStringLiteral("buyAs")), 0, 1, 0));
@@ -269,6 +280,14 @@ QByteArray jobToJson(const Job& job) {
     for (qsizetype i = 0; i < job.items.size(); ++i) {
         const Estimate& item = job.items[i];
         json.raw(i > 0 ? u",\n    {\n      " : u"\n    {\n      ");
+        json.key("id");
+        json.raw(QString::number(item.id));
+        json.raw(u",\n      ");
+        if (item.mixFor != 0) {
+            json.key("mixFor");
+            json.raw(QString::number(item.mixFor));
+            json.raw(u",\n      ");
+        }
         json.key("calculator");
         json.string(item.calculator);
         json.raw(u",\n      ");
@@ -354,6 +373,13 @@ std::variant<Job, JobReadError> jobFromJson(const QByteArray& bytes) {
         job.prices.insert(price.key(), reader.whole(price.value(), 0, kLargestPriceKopecks, 0));
     }
     if (!reader.ok) return notAJob();
+    // An id taken already is given up: the item is numbered anew when the
+    // job is opened, and a mix is for the first item of the id.
+    QSet<quint64> ids;
+    for (Estimate& item : job.items) {
+        if (ids.contains(item.id)) item.id = 0;
+        if (item.id != 0) ids.insert(item.id);
+    }
     if (fileVersion < 3) job.prices = pricesByIdentity(job);
     return job;
 }

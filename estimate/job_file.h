@@ -19,7 +19,7 @@ inline const QString kJobMimeType = QStringLiteral("application/x-kladomer-job")
 // rather than by its name. A file of version 1 reads as a job without the
 // purchase; files of 1 and 2 take their quantities from their figures and
 // their prices over to the new keys.
-inline constexpr int kJobFormatVersion = 3;
+inline constexpr int kJobFormatVersion = 4;
 
 QByteArray jobToJson(const Job& job);
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdint>
 
 namespace kladomer {
@@ -176,7 +177,7 @@ QStringList buyingWays(const Estimate& item) {
     return {};
 }
 
-QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg) {
+QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg, bool mixedByItsMix) {
     Lines lines(item, bagKg);
     const bool second = item.buyAs == 1 && !buyingWays(item).isEmpty();
     // Cement in bags, sand and gravel in m³ to 0.01 (1000 l), or the ready mix.
@@ -188,8 +189,11 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg) {
     if (isMix(item) && second) lines.addNeed(Need::Mix, Good::ReadyMix, 1000, 2);
     lines.addNeed(Need::Brick, Good::Bricks, 1, 0);
     lines.addNeed(Need::FacingBrick, Good::FacingBricks, 1, 0);
-    lines.addNeed(Need::MasonryMortar, Good::MasonryMortar, 1000, 2);
-    if (needsStripLength(item)) lines.add(Good::StripConcrete, {}, stripConcrete(item));
+    // Mortar and concrete come ready, unless the item's mix makes them.
+    if (!mixedByItsMix) {
+        lines.addNeed(Need::MasonryMortar, Good::MasonryMortar, 1000, 2);
+        if (needsStripLength(item)) lines.add(Good::StripConcrete, {}, stripConcrete(item));
+    }
     if (const Quantity* lumber = findNeed(item.quantities, Need::LumberVolume)) {
         if (second) {
             lines.add(Good::LumberVolume, lumber->grade, bought(lumber->amount, item.waste, 1, 3));
@@ -200,13 +204,54 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg) {
     return lines.take();
 }
 
+QList<PurchaseLine> purchaseLines(const Job& job, qsizetype index) {
+    const Estimate& item = job.items[index];
+    const bool mixed = item.id != 0 && std::ranges::any_of(job.items, [&item](const Estimate& mix) {
+                           return mix.mixFor == item.id;
+                       });
+    return purchaseLines(item, job.bagKg, mixed);
+}
+
+QSet<quint64> mixedItems(const Job& job) {
+    QSet<quint64> hosts;
+    QSet<quint64> ids;
+    for (const Estimate& item : job.items) {
+        ids.insert(item.id);
+        if (item.mixFor != 0) hosts.insert(item.mixFor);
+    }
+    // A mix whose item was removed is a mix of its own.
+    return hosts.intersect(ids);
+}
+
+std::optional<std::int64_t> mixLitresFor(const Estimate& item) {
+    std::optional<Decimal> litres;
+    if (const Quantity* mortar = findNeed(item.quantities, Need::MasonryMortar)) {
+        litres = mortar->amount;
+    } else if (needsStripLength(item)) {
+        const Quantity* width = findNeed(item.quantities, Need::StripWidth);
+        const Quantity* height = findNeed(item.quantities, Need::StripHeight);
+        const std::optional<Decimal> length = readStripLength(item.stripLength);
+        if (width == nullptr || height == nullptr || !length) return std::nullopt;
+        std::optional<Decimal> volume = multiplied(width->amount, height->amount);
+        if (volume) volume = multiplied(*volume, *length);
+        // cm × cm × m = 0.1 l.
+        if (!volume || volume->decimals + 1 > kMostDecimals) return std::nullopt;
+        litres = Decimal{volume->units, volume->decimals + 1};
+    }
+    if (!litres) return std::nullopt;
+    const std::optional<Decimal> whole = bought(*litres, 0, 1, 0);
+    if (!whole) return std::nullopt;
+    return whole->units;
+}
+
 MaterialTotals materialTotals(const Job& job) {
     MaterialTotals totals;
     // Where each material stands in the list: a big job has thousands of
     // items and a handful of materials.
     QHash<QString, qsizetype> position;
+    const QSet<quint64> mixed = mixedItems(job);
     for (const Estimate& item : job.items) {
-        for (const PurchaseLine& line : purchaseLines(item, job.bagKg)) {
+        for (const PurchaseLine& line : purchaseLines(item, job.bagKg, mixed.contains(item.id))) {
             const QString key = line.priceKey();
             const auto same = position.constFind(key);
             if (same == position.constEnd()) {
@@ -252,7 +297,8 @@ ShoppingList shoppingList(const Job& job) { return pricedList(materialTotals(job
 
 std::optional<std::int64_t> itemSubtotal(const Job& job, const Estimate& item) {
     std::optional<std::int64_t> subtotal;
-    for (const PurchaseLine& line : purchaseLines(item, job.bagKg)) {
+    for (const PurchaseLine& line :
+         purchaseLines(item, job.bagKg, mixedItems(job).contains(item.id))) {
         const auto price = job.prices.constFind(line.priceKey());
         if (price == job.prices.constEnd()) continue;
         const std::optional<std::int64_t> cost = costKopecks(line.quantity, *price);

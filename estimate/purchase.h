@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,7 +45,17 @@ QStringList buyingWays(const Estimate& item);
 
 // The lines of one item of the job, bought as the item's way says, with its
 // waste allowance; worked out from the item's exact quantities.
-QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg);
+QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg, bool mixedByItsMix = false);
+// The lines of the job's item at `index`: its mortar or concrete is left to its
+// mix where the job has one for it.
+QList<PurchaseLine> purchaseLines(const Job& job, qsizetype index);
+
+// The ids of the job's items whose mortar or concrete a mix of the job makes.
+QSet<quint64> mixedItems(const Job& job);
+// The finished mortar or concrete the item needs, in whole litres rounded up:
+// a brick wall's mortar, a strip foundation's concrete for its typed length.
+// None where it needs none.
+std::optional<std::int64_t> mixLitresFor(const Estimate& item);
 
 // The strip's length as typed on the list screen, in metres ("12", "12,5"):
 // positive, at most three decimals. Nothing when it is not such a number.

@@ -124,6 +124,12 @@ EstimateActions::EstimateActions(Window window)
                             QStringLiteral("Открыть сохраненную смету вместо текущей"),
                             QKeySequence(QKeySequence::Open), EstimateIcon::Open,
                             &EstimateActions::openEstimateList});
+    mixFor_ = makeAction(
+        {"mixForEstimateItem", QStringLiteral("Раствор для расчета…"),
+         QStringLiteral("Рассчитать из цемента, песка и гравия раствор или бетон для выбранного "
+                        "расчета: кладки или фундамента"),
+         keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), EstimateIcon::Mix,
+         &EstimateActions::mixForEstimateItem});
     undo_ = makeAction({"undoEstimateList", QStringLiteral("Вернуть удаленное"),
                         QStringLiteral("Вернуть последний удаленный расчет или очищенную смету"),
                         QKeySequence(QKeySequence::Undo), EstimateIcon::Undo,
@@ -144,8 +150,8 @@ EstimateActions::EstimateActions(Window window)
     connect(removeItem_, &QAction::triggered, this,
             [this] { dispatch([this] { removeEstimateItem(); }); });
     // The list screen's buttons, in the order they stand.
-    listActions_ = {copyList, printList, pdfList,     csv,   xlsx, save,
-                    saveAs,   openList_, removeItem_, undo_, clear};
+    listActions_ = {copyList, printList, pdfList,     csv,   xlsx,  save,
+                    saveAs,   openList_, removeItem_, undo_, clear, mixFor_};
     // The buttons stand outside the screens' tab orders; one key reaches them.
     auto* toolRowKey = new QShortcut(QKeySequence(kToolRowKey), &window_.widget);
     connect(toolRowKey, &QShortcut::activated, this, &EstimateActions::enterToolRow);
@@ -217,6 +223,8 @@ EstimateListScreen* EstimateActions::createListScreen(QWidget* parent) {
     listScreen_->hide();
     listScreen_->closeButton().onClick = [this] { window_.closeList(); };
     listScreen_->installEventFilter(this);
+    connect(listScreen_, &EstimateListScreen::currentItemChanged, this,
+            &EstimateActions::updateEnabled);
     return listScreen_;
 }
 
@@ -330,6 +338,9 @@ void EstimateActions::updateEnabled() {
     openList_->setEnabled(listShown);
     undo_->setEnabled(listShown && job_->canUndo());
     removeItem_->setEnabled(listHasItems);
+    const int chosen = listHasItems ? listScreen_->currentItem() : -1;
+    mixFor_->setEnabled(chosen >= 0 && chosen < job_->items().size() &&
+                        mixLitresFor(job_->items()[chosen]).has_value());
 }
 
 void EstimateActions::copyEstimate() {
@@ -359,12 +370,11 @@ void EstimateActions::addToEstimate() {
     restoreJob();
     const EstimatingPanel* panel = shownPanel();
     const bool again = lastAddedFrom_ == panel && lastAddedNumber_ == panel->recordNumber() &&
-                       job_->items().contains(lastAdded_);
+                       job_->indexOf(lastAddedId_) >= 0;
     if (!again) {
-        job_->add(*estimate);
+        lastAddedId_ = job_->add(*estimate);
         lastAddedFrom_ = panel;
         lastAddedNumber_ = panel->recordNumber();
-        lastAdded_ = *estimate;
     }
     // Tell where it went, next to the button that was pressed, and to a
     // screen reader.
@@ -456,10 +466,35 @@ bool EstimateActions::takeJob(const Job& job) {
     return true;
 }
 
+void EstimateActions::mixForEstimateItem() {
+    if (listScreen_ == nullptr) return;
+    const int chosen = listScreen_->currentItem();
+    if (chosen < 0 || chosen >= job_->items().size()) return;
+    const Estimate& item = job_->items()[chosen];
+    const std::optional<std::int64_t> litres = mixLitresFor(item);
+    if (!litres) return;
+    window_.openMix(
+        {item.id, QString::number(chosen + 1) + QStringLiteral(". ") + item.title, *litres});
+}
+
+// An item with a mix asks whether its mix goes too; both come back with undo.
 void EstimateActions::removeEstimateItem() {
     if (listScreen_ == nullptr) return;
     const int removed = listScreen_->currentItem();
-    job_->remove(removed);
+    bool withItsMix = false;
+    if (job_->mixOf(removed) >= 0) {
+        QMessageBox box(QMessageBox::Question, applicationTitle(),
+                        QStringLiteral("Удалить вместе с расчетом и раствор для него?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &window_.widget);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Удалить оба"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Только расчет"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+        box.setDefaultButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Cancel) return;
+        withItsMix = answer == QMessageBox::Yes;
+    }
+    job_->remove(removed, withItsMix);
     listScreen_->selectItem(removed);
 }
 

@@ -17,6 +17,7 @@
 #include "estimate/job_autosave.h"
 #include "estimate/job_keeper.h"
 #include "estimate_ui/estimate_icons.h"
+#include "estimate_ui/estimating_panel.h"
 
 class QAction;
 class QToolButton;
@@ -26,7 +27,6 @@ namespace kladomer {
 
 class EstimateJob;
 class EstimateListScreen;
-class EstimatingPanel;
 
 class EstimateActions : public QObject {
     Q_OBJECT
@@ -37,6 +37,8 @@ public:
         QWidget& widget;
         std::function<void()> openList;
         std::function<void()> closeList;
+        // Leaves the list for the mix calculator, to make an item's mix.
+        std::function<void(const EstimatingPanel::MixOrder&)> openMix;
     };
 
     explicit EstimateActions(Window window);
@@ -85,6 +87,7 @@ private:
     void saveEstimateList();
     void saveEstimateListAs();
     void openEstimateList();
+    void mixForEstimateItem();
     void removeEstimateItem();
     void clearEstimateList();
     void undoEstimateList();
@@ -119,7 +122,7 @@ private:
     // record; a second press adds nothing while the job holds it.
     QPointer<const EstimatingPanel> lastAddedFrom_;
     quint64 lastAddedNumber_ = 0;
-    Estimate lastAdded_;
+    quint64 lastAddedId_ = 0;
     // The list screen's actions, in the order their buttons stand.
     QList<QAction*> listActions_;
     QHash<QAction*, EstimateIcon> icons_;
@@ -127,6 +130,7 @@ private:
     QAction* removeItem_ = nullptr;
     QAction* openList_ = nullptr;
     QAction* undo_ = nullptr;
+    QAction* mixFor_ = nullptr;
     QList<QPointer<EstimatingPanel>> panels_;
     QWidget* startScreen_ = nullptr;
     QWidget* corner_ = nullptr;

@@ -117,6 +117,18 @@ void draw(QPainter& p, EstimateIcon icon) {
             p.setPen(QPen(kInk, 2));
             p.drawLine(QPointF(17, 31), QPointF(19, 29));
             break;
+        case EstimateIcon::Mix: {
+            // A bucket of mortar.
+            p.setPen(QPen(kInk, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(7, 2, 18, 16), 0, 180 * 16);
+            p.setBrush(QColor(200, 200, 205));
+            p.drawPolygon(
+                QPolygonF({QPointF(6, 11), QPointF(26, 11), QPointF(23, 29), QPointF(9, 29)}));
+            p.setBrush(QColor(150, 120, 90));
+            p.drawEllipse(QRectF(6, 8, 20, 6));
+            break;
+        }
         case EstimateIcon::Xlsx:
             // A workbook: a green cover with a white cross.
             p.setPen(Qt::NoPen);

@@ -18,7 +18,8 @@ enum class EstimateIcon {
     Save,
     SaveAs,
     Open,
-    Undo
+    Undo,
+    Mix
 };
 
 QIcon estimateIcon(EstimateIcon icon);

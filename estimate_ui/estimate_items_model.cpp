@@ -9,9 +9,10 @@ namespace {
 
 // One item: its number and title, then the estimate's lines; the date and
 // the note belong to the whole list.
-QString itemText(qsizetype index, const Estimate& estimate, int bagKg) {
+QString itemText(const Job& job, qsizetype index) {
+    const Estimate& estimate = job.items[index];
     QStringList lines{QString::number(index + 1) + QStringLiteral(". ") + estimate.title};
-    lines << estimateBodyLines(estimate) << purchaseBodyLines(estimate, bagKg);
+    lines << estimateBodyLines(estimate) << purchaseBodyLines(job, index);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -54,7 +55,7 @@ QVariant EstimateItemsModel::data(const QModelIndex& index, int role) const {
     const Estimate& item = job_.items()[index.row()];
     switch (role) {
         case Qt::DisplayRole:
-            return itemText(index.row(), item, job_.job().bagKg);
+            return itemText(job_.job(), index.row());
         case Qt::EditRole:
             return item.title;
         default:

@@ -103,7 +103,10 @@ EstimateListScreen::EstimateListScreen(EstimateJob& job, const QList<QAction*>& 
                                            .message = ui->estimatePriceMessage},
                                           this);
     connect(items.selectionModel(), &QItemSelectionModel::currentRowChanged, purchases_,
-            [this](const QModelIndex& current) { purchases_->setCurrentItem(current.row()); });
+            [this](const QModelIndex& current) {
+                purchases_->setCurrentItem(current.row());
+                emit currentItemChanged(current.row());
+            });
     connect(&job_, &EstimateJob::detailsChanged, this, &EstimateListScreen::showDetails);
     // An item added goes on the screen chosen; a removal or a new list
     // chooses where the user was, or the last item.

@@ -36,6 +36,10 @@ public:
     void selectItem(int index);
     BitBtn& closeButton() const;
 
+signals:
+    // Another item was chosen, or none (-1).
+    void currentItemChanged(int index);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -14,6 +14,7 @@ EstimatingPanel::~EstimatingPanel() { delete results_; }
 
 void EstimatingPanel::recordEstimate() {
     current_ = describe();
+    current_->mixFor = mixFor_;
     ++recordNumber_;
     if (results_ == nullptr) {
         results_ = new Announcement(

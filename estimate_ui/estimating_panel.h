@@ -5,6 +5,7 @@
 // line's message is.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "controls/panel.h"
@@ -29,6 +30,14 @@ public:
     // same number are one calculation.
     quint64 recordNumber() const { return recordNumber_; }
 
+    // A mix to be made for an item of the job: the item's id, its title as
+    // the list shows it, and the finished mortar or concrete it needs.
+    struct MixOrder {
+        quint64 itemId;
+        QString itemTitle;
+        std::int64_t litres;
+    };
+
 signals:
     void currentEstimateChanged();
 
@@ -43,12 +52,16 @@ protected:
     // Every field, list and memo of the panel drops the record when it
     // changes; the panel's constructor calls this once its form is set up.
     void dropEstimateOnChange();
+    // The records made from now on are the mix of the item with this id (0:
+    // of none), until the next call.
+    void recordAsMixFor(quint64 itemId) { mixFor_ = itemId; }
 
 private:
     void dropEstimate();
 
     std::optional<Estimate> current_;
     quint64 recordNumber_ = 0;
+    quint64 mixFor_ = 0;
     // Tells the results of the record; made at the first calculation.
     Announcement* results_ = nullptr;
 };

@@ -116,6 +116,8 @@ private:
     CalculatorPanel* shownCalculator() const;
     void showEstimateList();
     void closeEstimateList();
+    // Leaves the list for the mix calculator, to make an item's mix.
+    void openMixFor(const EstimatingPanel::MixOrder& order);
 
     std::unique_ptr<Ui::MainWindow> ui;
     // One row per calculator.

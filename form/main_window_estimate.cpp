@@ -4,6 +4,7 @@
 #include "estimate_ui/estimate_actions.h"
 #include "estimate_ui/estimate_list_screen.h"
 #include "form/main_window.h"
+#include "form/mortar_panel.h"
 #include "ui_main_window.h"
 
 namespace kladomer {
@@ -19,7 +20,8 @@ void MainWindow::openHandedOverFile(const QString& fileName) {
 
 void MainWindow::createEstimateActions() {
     estimateActions_ = new EstimateActions(
-        {*this, [this] { showEstimateList(); }, [this] { closeEstimateList(); }});
+        {*this, [this] { showEstimateList(); }, [this] { closeEstimateList(); },
+         [this](const EstimatingPanel::MixOrder& order) { openMixFor(order); }});
     estimateActions_->addWindowButton(*ui->Memo1, *ui->SpeedButton1);
 }
 
@@ -56,6 +58,20 @@ void MainWindow::closeEstimateList() {
         returnToStartScreen();
     }
     returnFocus(focusBeforeList_);
+}
+
+void MainWindow::openMixFor(const EstimatingPanel::MixOrder& order) {
+    for (Calculator& calculator : calculators_) {
+        if (calculator.create != &createPanel<MortarPanel>) continue;
+        auto* mortar = qobject_cast<MortarPanel*>(&panel(calculator));
+        if (mortar == nullptr) return;
+        estimateList_->hide();
+        if (listOpenedFrom_ != nullptr) listOpenedFrom_->hide();
+        listOpenedFrom_ = nullptr;
+        mortar->mixFor(order);
+        focusFirstTabStop(*mortar);
+        return;
+    }
 }
 
 }  // namespace kladomer

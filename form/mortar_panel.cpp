@@ -34,6 +34,15 @@ MortarPanel::MortarPanel(PanelHost& host, QWidget* parent)
                 .composition = ui->Label21,
                 .calculate = ui->BitBtn1},
       messageLine_(ui->Label9, MessageLine::WhenSilent::Empty) {
+    // Beside the lists, where the panel has room: for which item the mix is.
+    orderLine_ = new Label(this);
+    orderLine_->setObjectName(QStringLiteral("mortarMixFor"));
+    orderLine_->setProperty("role", QStringLiteral("result caption"));
+    orderLine_->setAutoSize(false);
+    orderLine_->setWordWrap(true);
+    orderLine_->setGeometry(300, 112, 270, 90);
+    orderLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    orderLine_->hide();
     applyLook(this);
     ui->BitBtn2->onClick = [this] { host_.returnToStartScreen(); };
     ui->ComboBox4->onClick = [this] { mixPicked(); };
@@ -67,6 +76,9 @@ Edit* MortarPanel::amountField(MixPart part) const {
 }
 
 void MortarPanel::open() {
+    order_.reset();
+    recordAsMixFor(0);
+    orderLine_->hide();
     host_.hideStartScreen();
     clearAmounts();
     for (const MixPart part : kMixParts) amountField(part)->setReadOnly(false);
@@ -108,8 +120,30 @@ void MortarPanel::listPicked(bool otherListChosen) {
     unlockAmounts(isConcreteMix(controls_.mix->itemIndex()));
 }
 
-void MortarPanel::mixPicked() { listPicked(controls_.cement->itemIndex() >= 0); }
-void MortarPanel::cementPicked() { listPicked(controls_.mix->itemIndex() >= 0); }
+void MortarPanel::mixPicked() {
+    listPicked(controls_.cement->itemIndex() >= 0);
+    fillOrderedMix();
+}
+void MortarPanel::cementPicked() {
+    listPicked(controls_.mix->itemIndex() >= 0);
+    fillOrderedMix();
+}
+
+void MortarPanel::mixFor(const MixOrder& order) {
+    open();
+    order_ = order;
+    recordAsMixFor(order.itemId);
+    orderLine_->assignText(QStringLiteral("Раствор для: ") + order.itemTitle +
+                           QStringLiteral(", ") + wholeText(order.litres) + QStringLiteral(" л"));
+    orderLine_->show();
+    fillOrderedMix();
+}
+
+// The item's litres go into the mix field once both lists are chosen.
+void MortarPanel::fillOrderedMix() {
+    if (!order_ || controls_.cement->itemIndex() < 0 || controls_.mix->itemIndex() < 0) return;
+    controls_.mixLitres->assignText(wholeText(order_->litres));
+}
 
 // Gravel belongs to concrete only: a click locks it for a mortar or no mix.
 void MortarPanel::gravelClicked() {

@@ -37,6 +37,10 @@ public:
 
     // "Строительный раствор" on the start screen.
     void open() override;  // RadioButton4Click
+    // Opens the panel to make the mix of an item of the job: a line says for
+    // which, and the mix field takes the item's litres as soon as both lists
+    // are chosen. What is added to the job meanwhile is that item's mix.
+    void mixFor(const MixOrder& order);
 
 protected:
     Estimate describe() const override;  // mortar_estimate.cpp
@@ -52,6 +56,7 @@ private:
     void listPicked(bool otherListChosen);
     void clearAmounts();
     void unlockAmounts(bool gravelToo);
+    void fillOrderedMix();
     Edit* amountField(MixPart part) const;
 
     // The controls by what they hold, each bound by name to its designer control.
@@ -71,6 +76,9 @@ private:
     Controls controls_;
     MessageLine messageLine_;  // Label9
     State state_;
+    // The mix being made for an item of the job, and the line saying so.
+    std::optional<MixOrder> order_;
+    Label* orderLine_ = nullptr;
     // The field typed into before the last press that wrote amounts.
     MixPart typedPart_ = MixPart::Cement;
 };

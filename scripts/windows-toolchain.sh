@@ -12,6 +12,8 @@
 # - zlib, libpng and libjpeg-turbo, static, which the program's picture
 #   decoders link directly.
 # - GoogleTest, for the tests.
+# - libxlsxwriter, static, which writes the estimate's Excel workbooks: with its
+#   own bundled minizip and its own number printing, which no locale changes.
 #
 # Source packages are fetched through a private apt configuration (the host's
 # Debian entries mirrored as deb-src; scripts/private_apt.sh), so the host's
@@ -78,7 +80,8 @@ apt-get update -qq
 if [ ! -f "$work/src/.complete" ]; then
     rm -rf "$work/src"
     mkdir -p "$work/src"
-    (cd "$work/src" && apt-get source -qq qt6-base zlib libpng1.6 libjpeg-turbo googletest >/dev/null)
+    (cd "$work/src" && apt-get source -qq qt6-base zlib libpng1.6 libjpeg-turbo googletest \
+        libxlsxwriter >/dev/null)
     touch "$work/src/.complete"
 fi
 took "fetching the sources" "$began"
@@ -118,6 +121,8 @@ build libpng "$(source_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TES
 build libjpeg-turbo "$(source_of libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
     -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
 build googletest "$(source_of googletest)" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
+build libxlsxwriter "$(source_of libxlsxwriter)" -DBUILD_SHARED_LIBS=OFF -DUSE_DTOA_LIBRARY=ON \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 
 # Left out of Qt: what the program does not use. OpenGL goes with the
 # Windows-only way of loading it at run time (on by default, and the platform

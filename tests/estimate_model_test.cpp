@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileRow{"AnotherFormat", R"({"format": "other", "version": 1, "items": []})", kDamaged},
         BadFileRow{"NoVersion", R"({"format": "kladomer-job", "name": "a", "items": []})",
                    kDamaged},
-        BadFileRow{"NewerVersion", R"({"format": "kladomer-job", "version": 4, "items": []})",
+        BadFileRow{"NewerVersion", R"({"format": "kladomer-job", "version": 5, "items": []})",
                    "Смета сохранена более новой версией программы"},
         BadFileRow{"VersionBeyondAnyWholeNumberType",
                    R"({"format": "kladomer-job", "version": 6.6e77, "items": []})",
@@ -515,7 +515,11 @@ TEST(EstimateJobTest, RemovalsAndClearingComeBackWhereTheyStood) {
     job.add(mortar());
     ASSERT_EQ(job.items().size(), 3);
     EXPECT_EQ(job.undo(), 1);
-    EXPECT_EQ(job.items()[1], lumber());
+    // It comes back under its own id, the second given.
+    Estimate back = job.items()[1];
+    EXPECT_EQ(back.id, 2U);
+    back.id = 0;
+    EXPECT_EQ(back, lumber());
     EXPECT_EQ(job.items().size(), 4);
     job.clear();
     EXPECT_TRUE(job.items().isEmpty());

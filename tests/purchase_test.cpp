@@ -342,7 +342,7 @@ TEST(ShoppingListTest, AVersionTwoFileOpensWithItsPrices) {
                   {s("Пиломатериал 40×200 мм, 6 м|шт"), 65000},
                   {s("Доска, куб. м"), 1234500}};
     QByteArray file = jobToJson(old);
-    file.replace("\"version\": 3", "\"version\": 2");
+    file.replace("\"version\": " + QByteArray::number(kJobFormatVersion), "\"version\": 2");
     const auto read = jobFromJson(file);
     ASSERT_TRUE(std::holds_alternative<Job>(read));
     const Job& job = std::get<Job>(read);
@@ -350,6 +350,107 @@ TEST(ShoppingListTest, AVersionTwoFileOpensWithItsPrices) {
     EXPECT_EQ(job.items[0].quantities, pricedJob().items[0].quantities);
     // A price no material of the job takes is kept as it was.
     EXPECT_EQ(job.prices.value(s("Доска, куб. м")), 1234500);
+}
+
+// ---- an item's mix ----------------------------------------------------------------
+
+// The litres of finished mix an item needs, whole and rounded up.
+TEST(MixForAnItem, TakesTheItemsMortarOrConcreteInWholeLitres) {
+    EXPECT_EQ(mixLitresFor(brickwork()), 1665);
+    EXPECT_EQ(mixLitresFor(brickwork("1066", "1598", "1664.2")), 1665);
+    // 184 × 230 cm × 36 m = 152.352 m³.
+    EXPECT_EQ(mixLitresFor(foundation("36")), 152352);
+    // 184 × 230 cm × 0.001 m = 4.232 l.
+    EXPECT_EQ(mixLitresFor(foundation("0.001")), 5);
+    EXPECT_EQ(mixLitresFor(foundation("")), std::nullopt);
+    EXPECT_EQ(mixLitresFor(lumber()), std::nullopt);
+    EXPECT_EQ(mixLitresFor(mortar()), std::nullopt);
+}
+
+QStringList materials(const Job& job) {
+    QStringList names;
+    for (const PurchaseLine& line : materialTotals(job).lines) names << line.material;
+    return names;
+}
+
+// A mix made for a wall stands under it, named after it and with its waste;
+// the wall buys its bricks and no ready mortar; a second mix replaces the
+// first; removed with its mix, the wall comes back with it; removed alone,
+// it leaves a mix of its own.
+TEST(MixForAnItem, StandsUnderItsItemAndBuysItsMortar) {
+    EstimateJob job;
+    const quint64 wall = job.add(brickwork());
+    job.add(lumber());
+    job.setWaste(0, 10);
+    Estimate mix = mortar();
+    mix.mixFor = wall;
+    job.add(mix);
+    ASSERT_EQ(job.items().size(), 3);
+    EXPECT_EQ(job.items()[1].title, s("Раствор для: Кирпичная кладка"));
+    EXPECT_EQ(job.items()[1].waste, 10);
+    EXPECT_EQ(job.items()[1].mixFor, wall);
+    EXPECT_EQ(job.mixOf(0), 1);
+    const QStringList mixed{s("Кирпич одинарный"),
+                            s("Облицовочный кирпич одинарный"),
+                            s("Цемент М400, мешок 50 кг"),
+                            s("Песок"),
+                            s("Гравий"),
+                            s("Пиломатериал 40×200 мм, 6 м")};
+    EXPECT_EQ(materials(job.job()), mixed);
+    EXPECT_FALSE(purchaseLines(job.job(), 0).isEmpty());
+    for (const PurchaseLine& line : purchaseLines(job.job(), 0)) {
+        EXPECT_NE(line.material, s("Раствор кладочный"));
+    }
+
+    mix.buyAs = 1;
+    job.add(mix);
+    ASSERT_EQ(job.items().size(), 3);
+    EXPECT_EQ(materials(job.job()),
+              (QStringList{s("Кирпич одинарный"), s("Облицовочный кирпич одинарный"),
+                           s("Бетон М200"), s("Пиломатериал 40×200 мм, 6 м")}));
+
+    job.remove(0, true);
+    EXPECT_EQ(job.items().size(), 1);
+    EXPECT_EQ(job.undo(), 0);
+    ASSERT_EQ(job.items().size(), 3);
+    EXPECT_EQ(job.items()[1].mixFor, wall);
+    EXPECT_EQ(job.mixOf(0), 1);
+
+    job.remove(0);
+    ASSERT_EQ(job.items().size(), 2);
+    EXPECT_EQ(materials(job.job()),
+              (QStringList{s("Бетон М200"), s("Пиломатериал 40×200 мм, 6 м")}));
+    job.undo();
+    EXPECT_EQ(job.mixOf(0), 1);
+    EXPECT_FALSE(materials(job.job()).contains(s("Раствор кладочный")));
+
+    // The link is kept in the job file.
+    const auto read = jobFromJson(jobToJson(job.job()));
+    ASSERT_TRUE(std::holds_alternative<Job>(read));
+    EXPECT_EQ(std::get<Job>(read), job.job());
+}
+
+// A mix for an item the job no longer has is a mix of its own; and a job
+// file of the previous version opens, its items numbered as they open.
+TEST(MixForAnItem, WithoutItsItemIsAMixOfItsOwn) {
+    EstimateJob job;
+    Estimate mix = mortar();
+    mix.mixFor = 77;
+    job.add(brickwork());
+    job.add(mix);
+    EXPECT_EQ(job.items()[1].mixFor, 0U);
+    EXPECT_EQ(job.items()[1].title, s("Строительный раствор"));
+    EXPECT_TRUE(materials(job.job()).contains(s("Раствор кладочный")));
+
+    QByteArray file = jobToJson(job.job());
+    file.replace("\"version\": " + QByteArray::number(kJobFormatVersion), "\"version\": 3");
+    const auto read = jobFromJson(file);
+    ASSERT_TRUE(std::holds_alternative<Job>(read));
+    EstimateJob opened;
+    opened.replace(std::get<Job>(read));
+    EXPECT_EQ(opened.items()[0].id, 1U);
+    EXPECT_EQ(opened.items()[1].id, 2U);
+    EXPECT_EQ(opened.add(lumber()), 3U);
 }
 
 }  // namespace

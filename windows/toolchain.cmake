@@ -1,9 +1,9 @@
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 compilers (the posix
 # thread model, which Qt needs for std::thread), against the prefix that
 # scripts/windows-toolchain.sh makes: Qt 6.4.2 for Windows, zlib, libpng,
-# libjpeg and GoogleTest. KLADOMER_WINDOWS_PREFIX names that prefix; the Qt
-# tools that run during the build (moc, uic, rcc) are the host's own, the same
-# version.
+# libjpeg, libxlsxwriter and GoogleTest. KLADOMER_WINDOWS_PREFIX names that
+# prefix; the Qt tools that run during the build (moc, uic, rcc) are the
+# host's own, the same version.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
