@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -1122,6 +1123,125 @@ TEST_F(EstimateTest, TheExcelWorkbookHoldsTheListsNumbersInAnyLocale) {
         }
     }
     EXPECT_TRUE(mortarFound);
+}
+
+// The materials the job's CSV buys ("К закупке по смете"), read back as a
+// spreadsheet reads them.
+QStringList csvShopping(EstimateTest& t) {
+    QTemporaryDir folder;
+    bool asked = false;
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("смета")), asked);
+        t.click(test::find(*t.find("estimateListScreen"), "saveEstimateListCsvButton"));
+    }
+    EXPECT_TRUE(asked);
+    QProcess python;
+    python.start(s("python3"), {s("-c"),
+                                s("import csv, json, sys\n"
+                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                  "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
+                                folder.filePath(s("смета.csv"))});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    QStringList bought;
+    for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        const QJsonArray fields = row.toArray();
+        if (fields.size() == 7 && fields[1].toString() == s("К закупке по смете")) {
+            bought << fields[2].toString() + s(" | ") + fields[4].toString();
+        }
+    }
+    return bought;
+}
+
+// A brick wall's mortar mixed from bags through the list: the mix calculator
+// opens for the chosen wall with its litres, the mix added stands under it,
+// and the job buys cement and sand instead of ready mortar, also once saved,
+// cleared and opened again. Removing the wall takes its mix too, if asked;
+// undo brings both back.
+TEST_F(EstimateTest, AWallsMortarIsMixedFromBagsThroughTheList) {
+    openCalculator(kBrickwork);
+    pick("ComboBox1", 1);
+    pick("ComboBox2", 0);
+    pick("ComboBox3", 1);
+    typeInto("Edit5", "1000");
+    typeInto("Edit6", "300");
+    typeInto("Edit7", "150");
+    typeInto("Edit8", "120");
+    click("BitBtn4");
+    click("BitBtn5");
+    click(button(kBrickwork, "addToEstimate"));
+    click(button(kBrickwork, "showEstimateList"));
+    QWidget* screen = find("estimateListScreen");
+    auto* items = find<QListView>("estimateListItems");
+    EXPECT_TRUE(csvShopping(*this).contains(s("Раствор кладочный | куб. м")));
+
+    // The wall's mortar as its item shows it, in whole litres.
+    const QRegularExpression mortarFigure(s("\nРаствор: ([0-9]+) л\n"));
+    const QRegularExpressionMatch shown = mortarFigure.match(itemText(items, 0));
+    ASSERT_TRUE(shown.hasMatch()) << itemText(items, 0).toStdString();
+    auto* mixFor = form.findChild<QAction*>(s("mixForEstimateItem"));
+    ASSERT_NE(mixFor, nullptr);
+    ASSERT_TRUE(mixFor->isEnabled());
+    click(test::find(*screen, "mixForEstimateItemButton"));
+    ASSERT_TRUE(find(kMortar.panel)->isVisible());
+    EXPECT_FALSE(screen->isVisible());
+    auto* line = find<QLabel>("mortarMixFor");
+    EXPECT_TRUE(line->isVisible());
+    // Filled once both lists are chosen.
+    EXPECT_EQ(find<QLineEdit>("Edit4")->text(), QString());
+    pick("ComboBox4", 0);  // Раствор для кладки
+    pick("ComboBox5", 0);  // Цемент М400
+    const QString litres = find<QLineEdit>("Edit4")->text();
+    const qint64 wallLitres = shown.captured(1).toLongLong();
+    // The exact mortar, rounded up; the item shows it cut down.
+    EXPECT_TRUE(litres.toLongLong() == wallLitres || litres.toLongLong() == wallLitres + 1)
+        << litres.toStdString();
+    EXPECT_EQ(line->text(), s("Раствор для: 1. Кирпичная кладка, ") + litres + s(" л"));
+    click("BitBtn1");
+    click(button(kMortar, "addToEstimate"));
+    click(button(kMortar, "showEstimateList"));
+    ASSERT_EQ(rows(items), 2);
+    EXPECT_TRUE(itemText(items, 1).startsWith(s("2. Раствор для: Кирпичная кладка\n")));
+    const QStringList mixed = csvShopping(*this);
+    EXPECT_TRUE(mixed.contains(s("Цемент М400, мешок 50 кг | мешков")) ||
+                mixed.contains(s("Цемент М400, мешок 50 кг | мешка")))
+        << mixed.join(u'\n').toStdString();
+    EXPECT_TRUE(mixed.contains(s("Песок | куб. м")));
+    EXPECT_FALSE(mixed.contains(s("Раствор кладочный | куб. м")));
+
+    // Saved, cleared and opened again: the same purchases.
+    QTemporaryDir folder;
+    {
+        bool asked = false;
+        const test::DialogHandler answer = saveAs(folder.filePath(s("дом")), asked);
+        click(test::find(*screen, "saveEstimateListAsButton"));
+        ASSERT_TRUE(asked);
+    }
+    {
+        const test::MessageBoxCatcher confirm;
+        click(test::find(*screen, "clearEstimateListButton"));
+    }
+    ASSERT_EQ(rows(items), 0);
+    {
+        bool opened = false;
+        const test::DialogHandler answer = saveAs(folder.filePath(s("дом.kladomer")), opened);
+        click(test::find(*screen, "openEstimateListButton"));
+        ASSERT_TRUE(opened);
+    }
+    ASSERT_EQ(rows(items), 2);
+    EXPECT_EQ(csvShopping(*this), mixed);
+
+    // The wall removed with its mix, then both brought back.
+    click(items->viewport(), items->visualRect(items->model()->index(0, 0)).center());
+    {
+        const test::MessageBoxCatcher both(QMessageBox::Yes);
+        click(test::find(*screen, "removeEstimateItemButton"));
+        ASSERT_EQ(both.seen().size(), 1);
+        EXPECT_EQ(both.seen()[0].text, s("Удалить вместе с расчетом и раствор для него?"));
+    }
+    EXPECT_EQ(rows(items), 0);
+    click(test::find(*screen, "undoEstimateListButton"));
+    ASSERT_EQ(rows(items), 2);
+    EXPECT_EQ(csvShopping(*this), mixed);
 }
 
 // What each calculator's record buys, each way it can be bought, taken from
