@@ -90,7 +90,8 @@ void BlocksPanel::open() {
     for (Edit* result : {c.count, c.volume, c.glue, c.mortar, c.rebar}) result->clearText();
     c.rows->assignText({});
     messageLine_.clear();
-    c.openings->clearText();
+    // The list keeps its heading even when empty.
+    c.openings->setPlainText(kOpeningsHeading);
     openings_.clear();
 }
 
