@@ -162,7 +162,7 @@ void BlocksPanel::showWall(const BlockWall& wall) {
     c.glue->assignText(onGlue ? wholeText(wall.glueKg) : QString());
     c.mortar->assignText(onGlue ? QString() : wholeText(wall.mortarLitres));
     c.rebar->assignText(text(metresText(wall.rebarCm)));
-    c.rows->assignText(QStringLiteral("Рядов: %1, армируемых: %2")
+    c.rows->assignText(QStringLiteral("Рядов — %1, армируемых — %2")
                            .arg(wholeText(wall.rows), wholeText(wall.reinforcedRows)));
 }
 
