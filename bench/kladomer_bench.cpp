@@ -88,7 +88,8 @@ struct Opening {
 constexpr Opening kOpenings[] = {{"mortar", "RadioButton4", "Panel1"},
                                  {"brickwork", "RadioButton1", "Panel3"},
                                  {"foundation", "RadioButton3", "Panel2"},
-                                 {"lumber", "RadioButton2", "Panel4"}};
+                                 {"lumber", "RadioButton2", "Panel4"},
+                                 {"blocks", "blocksChoice", "blocksPanel"}};
 
 long long monotonicNs() {
     timespec now{};

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "estimate/rebar.h"
+
 namespace kladomer {
 
 namespace {
@@ -23,6 +25,9 @@ enum class Good {
     StripConcrete,
     LumberPieces,
     LumberVolume,
+    Blocks,
+    GlueBags,
+    Rebar,
 };
 
 struct GoodName {
@@ -43,7 +48,13 @@ constexpr GoodName kGoods[] = {
     {Good::StripConcrete, "strip-concrete", "Бетон для фундамента", "куб. м"},
     {Good::LumberPieces, "lumber-pieces", "Пиломатериал {grade}", "шт"},
     {Good::LumberVolume, "lumber-volume", "Пиломатериал {grade}", "куб. м"},
+    {Good::Blocks, "blocks", "Блок газобетонный {grade}", "шт"},
+    {Good::GlueBags, "glue-bags", "Клей для газобетона, мешок 25 кг", "мешок"},
+    {Good::Rebar, "rebar", "Арматура {grade}", "т"},
 };
+
+// The glue for thin joints comes in bags of this many kilograms.
+constexpr std::int64_t kGlueBagKg = 25;
 
 const GoodName& nameOf(Good good) {
     for (const GoodName& name : kGoods) {
@@ -99,6 +110,13 @@ public:
     void addNeed(Need need, Good good, std::int64_t per, int decimals) {
         if (const Quantity* q = findNeed(item_.quantities, need)) {
             add(good, q->grade, bought(q->amount, item_.waste, per, decimals));
+        }
+    }
+    // Every rebar need, by its diameter, in tonnes.
+    void addRebar() {
+        for (const Quantity& q : item_.quantities) {
+            if (q.need == Need::Rebar)
+                add(Good::Rebar, q.grade, rebarTonnes(q.amount, q.grade, item_.waste));
         }
     }
     QList<PurchaseLine> take() { return std::move(lines_); }
@@ -189,6 +207,8 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg, bool mixedByI
     if (isMix(item) && second) lines.addNeed(Need::Mix, Good::ReadyMix, 1000, 2);
     lines.addNeed(Need::Brick, Good::Bricks, 1, 0);
     lines.addNeed(Need::FacingBrick, Good::FacingBricks, 1, 0);
+    lines.addNeed(Need::Block, Good::Blocks, 1, 0);
+    lines.addNeed(Need::BlockGlue, Good::GlueBags, kGlueBagKg, 0);
     // Mortar and concrete come ready, unless the item's mix makes them.
     if (!mixedByItsMix) {
         lines.addNeed(Need::MasonryMortar, Good::MasonryMortar, 1000, 2);
@@ -201,6 +221,7 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg, bool mixedByI
             lines.add(Good::LumberPieces, lumber->grade, lumberPieces(item));
         }
     }
+    lines.addRebar();
     return lines.take();
 }
 

@@ -1,7 +1,8 @@
 // From an item's quantities to what a shop sells: cement in bags, sand, gravel,
-// mortar and concrete in cubic metres to the hundredth, bricks and lumber in
-// pieces, lumber's volume to the thousandth, and a strip foundation's concrete
-// once its length is known. A waste allowance is added before the rounding
+// mortar and concrete in cubic metres to the hundredth, bricks, blocks and
+// lumber in pieces, lumber's volume to the thousandth, glue in 25 kg bags,
+// rebar in tonnes to the kilogram, and a strip foundation's concrete once its
+// length is known. A waste allowance is added before the rounding
 // up. Everything is worked out from the record's exact quantities (never from
 // a figure as shown), in integers only.
 #pragma once

@@ -25,6 +25,9 @@ constexpr NeedName kNeeds[] = {
     {Need::StripHeight, "strip-height", "см"},
     {Need::LumberVolume, "lumber-volume", "куб. м"},
     {Need::LumberPiece, "lumber-piece", "куб. м"},
+    {Need::Block, "block", "шт"},
+    {Need::BlockGlue, "block-glue", "кг"},
+    {Need::Rebar, "rebar", "м"},
 };
 
 const NeedName& nameOf(Need need) {

@@ -26,6 +26,9 @@ enum class Need {
     StripHeight,    // cm
     LumberVolume,   // m³; grade: the piece's size
     LumberPiece,    // m³ of one piece; grade: the piece's size
+    Block,          // pieces; grade: the block's size ("600×250×300")
+    BlockGlue,      // kg of dry glue for thin joints
+    Rebar,          // m; grade: the bar's diameter ("Ø8", estimate/rebar.h)
 };
 
 struct Quantity {
@@ -41,7 +44,7 @@ struct Quantity {
 // The need's name in a job file ("cement", "sand", …), and back.
 QString needId(Need need);
 std::optional<Need> needNamed(QStringView id);
-// The unit its amount is in: "кг", "л", "шт", "см", "куб. м".
+// The unit its amount is in: "кг", "л", "шт", "см", "м", "куб. м".
 QString needUnit(Need need);
 
 // The amount of the need in the quantities; nothing when there is none.

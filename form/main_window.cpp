@@ -5,6 +5,7 @@
 #include "controls/look.h"
 #include "controls/png_decoding.h"
 #include "estimate_ui/estimate_actions.h"
+#include "form/blocks_panel.h"
 #include "form/brickwork_panel.h"
 #include "form/foundation_panel.h"
 #include "form/lumber_panel.h"
@@ -38,14 +39,17 @@ MainWindow::MainWindow(QWidget* parent)
     // The restored bounds; the window opens maximised over them.
     placeRestoredBounds();
 
-    // The calculators, in the order of their choices' names: a new one is its
-    // own panel files and one row here. The table never changes after this, so
-    // the choices' handlers may hold on to their rows.
+    // The calculators, the first four in the order of their choices' designer
+    // names, then each new one: a new one is its own panel files and one row
+    // here (the first row's choice is where the keyboard lands). The table never changes after
+    // this, so the choices' handlers may hold on to their rows.
     calculators_ = {
         {ui->RadioButton1, {-297, 10}, &createPanel<BrickworkPanel>},
         {ui->RadioButton2, {-297, 66}, &createPanel<LumberPanel>},
         {ui->RadioButton3, {40, 66}, &createPanel<FoundationPanel>},
         {ui->RadioButton4, {40, 10}, &createPanel<MortarPanel>},
+        // The fifth choice: a third row, centred under the two columns.
+        {ui->blocksChoice, {-129, 122}, &createPanel<BlocksPanel>},
     };
     for (Calculator& calculator : calculators_) {
         calculator.choice->onClick = [this, &calculator] { openCalculator(calculator); };

@@ -80,7 +80,8 @@ private:
     void showAbout();                                      // SpeedButton1Click
     void hideAbout();                                      // Panel5Click
     void hideRegionMap();                                  // Image2Click
-    void openCalculator(Calculator& calculator);  // RadioButton1Click … RadioButton4Click
+    void openCalculator(
+        Calculator& calculator);  // RadioButton1Click … RadioButton4Click, blocksChoice
     void setOuterSize(int width, int height);
 
     // Small screens and compositors (main_window_screen_fit.cpp); the keyboard

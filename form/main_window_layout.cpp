@@ -67,7 +67,8 @@ void MainWindow::placeForSize() {
     ui->Image1->move(ui->Image1->x(), half(H, -342));
     ui->Image2->move(ui->Image2->x(), half(H, -342));
     ui->Memo1->move(ui->Memo1->x(), half(H, -190));
-    // The start screen's choices, in two columns and two rows.
+    // The start screen's choices: two columns of two rows, and a fifth centred
+    // under them.
     for (const Calculator& calculator : calculators_) {
         calculator.choice->move(half(W, calculator.choiceOffset.x()),
                                 half(H, calculator.choiceOffset.y()));

@@ -62,6 +62,17 @@ def checks(root, name, cls):
         and listed(read(root, "tests/CMakeLists.txt"), f"{name}_panel_test"))
     yield "its pictures, opened and with a result, in tests/screens/", (
         any(screens.glob(f"{name}_opened_*.png")) and any(screens.glob(f"{name}_result_*.png")))
+    # The tests with a table of their own beside kCalculators: each names the
+    # calculator's row of kCalculators in its rows.
+    for test, what in (("accessibility_test.cpp", "the names, descriptions, title, message and "
+                        "result it announces"),
+                       ("keyboard_focus_test.cpp", "its opening by the keyboard"),
+                       ("estimate_test.cpp", "its record's text, its fields' units, its bare "
+                        "panel and what it buys"),
+                       ("screens_test.cpp", "its worked example's picture")):
+        yield "rows in tests/%s: %s" % (test, what), (
+            row is not None and re.search(r"\b" + row.group(1) + r"\b",
+                                          read(root, "tests/" + test)) is not None)
     yield "a row in kOpenings (bench/kladomer_bench.cpp)", (
         re.search(r"\{\"" + re.escape(name) + r"\",", read(root, "bench/kladomer_bench.cpp"))
         is not None)

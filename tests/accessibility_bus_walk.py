@@ -27,7 +27,8 @@ INTERACTIVE = {
 # Text to read, not to use, though a label selectable with the mouse takes focus.
 DISPLAY_ONLY = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_NOTIFICATION}
 # Each calculator's choice on the start screen; the lumber calculator last.
-CALCULATORS = ["Строительный раствор", "Кирпичная кладка", "Фундамент", "Пиломатериал"]
+CALCULATORS = ["Строительный раствор", "Кирпичная кладка", "Фундамент", "Газобетонные блоки",
+               "Пиломатериал"]
 TIMEOUT = 30.0
 
 failures = []

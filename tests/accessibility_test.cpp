@@ -33,6 +33,7 @@ namespace kladomer {
 namespace {
 
 using Screen = test::Calculator;
+using test::kBlocks;
 using test::kBrickwork;
 using test::kFoundation;
 using test::kLumber;
@@ -76,7 +77,7 @@ struct Named {
 
 void PrintTo(const Named& row, std::ostream* os) { *os << row.screen->panel << '_' << row.control; }
 
-// Every input field, list and result field of the four panels, with the
+// Every input field, list and result field of the panels, with the
 // heading or caption that stands over or beside it.
 const Named kNames[] = {
     {&kMortar, "ComboBox4", "Выберите марку раствора"},
@@ -117,6 +118,18 @@ const Named kNames[] = {
     {&kLumber, "Edit18", "Количество шт"},
     {&kLumber, "Edit19", "Количество куб. м"},
     {&kLumber, "Edit17", "Количество шт/куб. м"},
+    {&kBlocks, "blocksWallLength", "Длина стены, см"},
+    {&kBlocks, "blocksWallHeight", "Высота стены, см"},
+    {&kBlocks, "blocksOpeningWidth", "Ширина проема, см"},
+    {&kBlocks, "blocksOpeningHeight", "Высота проема, см"},
+    {&kBlocks, "blocksOpenings", "Размеры проемов"},
+    {&kBlocks, "blocksSize", "Размер блока, мм"},
+    {&kBlocks, "blocksJoint", "Кладка"},
+    {&kBlocks, "blocksCount", "Блоки, шт"},
+    {&kBlocks, "blocksVolume", "Объем блоков, м³"},
+    {&kBlocks, "blocksRebar", "Арматура Ø8, м"},
+    {&kBlocks, "blocksGlue", "Клей, кг"},
+    {&kBlocks, "blocksMortar", "Раствор, л"},
 };
 
 class NamedControls : public AccessibilityTest, public ::testing::WithParamInterface<Named> {};
@@ -220,6 +233,9 @@ const Described kDescriptions[] = {
     {&kFoundation, "Label35", "исправить"},
     {&kLumber, "Panel4", "пиломатериал"},
     {&kLumber, "Label41", "исправить"},
+    {&kBlocks, "blocksPanel", "газобетонных блоков"},
+    {&kBlocks, "blocksMessage", "исправить"},
+    {&kBlocks, "blocksRows", "Ряды блоков"},
     {nullptr, "Panel5", "версия"},
     {nullptr, "Image2", "снегового покрова"},
 };
@@ -238,7 +254,8 @@ TEST_F(AccessibilityTest, PanelsAreNamedByTheirTitlesAndAreGroupsNotWindows) {
     const std::pair<const Screen*, const char*> titles[] = {{&kMortar, "Label2"},
                                                             {&kBrickwork, "Label14"},
                                                             {&kFoundation, "Label23"},
-                                                            {&kLumber, "Label44"}};
+                                                            {&kLumber, "Label44"},
+                                                            {&kBlocks, "blocksTitle"}};
     for (const auto& [screen, title] : titles) {
         open(*screen);
         QAccessibleInterface* panel = accessible(find(screen->panel));
@@ -427,7 +444,21 @@ INSTANTIATE_TEST_SUITE_P(Panels, AnnouncedMessages,
                                                        "BitBtn14",
                                                        "Label41",
                                                        "Введите толщину",
-                                                       "Edit14"}),
+                                                       "Edit14"},
+                                           MessageCase{"BlocksWithoutLength",
+                                                       &kBlocks,
+                                                       {},
+                                                       "blocksCalculate",
+                                                       "blocksMessage",
+                                                       "Введите длину стены!",
+                                                       "blocksWallLength"},
+                                           MessageCase{"BlocksOpeningWithoutWidth",
+                                                       &kBlocks,
+                                                       {},
+                                                       "blocksAddOpening",
+                                                       "blocksMessage",
+                                                       "Введите ширину проема!",
+                                                       "blocksOpeningWidth"}),
                          [](const ::testing::TestParamInfo<MessageCase>& info) {
                              return info.param.name;
                          });
@@ -437,7 +468,8 @@ TEST_F(AccessibilityTest, OpeningPanelsWithEmptyMessageLinesAnnouncesNothing) {
     const std::pair<const Screen*, const char*> lines[] = {{&kMortar, "Label9"},
                                                            {&kBrickwork, "Label20"},
                                                            {&kFoundation, "Label35"},
-                                                           {&kLumber, "Label41"}};
+                                                           {&kLumber, "Label41"},
+                                                           {&kBlocks, "blocksMessage"}};
     for (const auto& [screen, line] : lines) {
         open(*screen);
         QCoreApplication::processEvents();
@@ -509,6 +541,8 @@ struct ResultCase {
 
 void PrintTo(const ResultCase& row, std::ostream* os) { *os << row.name; }
 
+void blocksOnGlue(test::WindowTest& t) { test::blocksWall(t); }
+
 void lumberByCount(test::WindowTest& t) { test::lumber(t, {"25", "150", "6", "10", ""}); }
 
 const ResultCase kResults[] = {
@@ -521,6 +555,8 @@ const ResultCase kResults[] = {
      "Результаты: Ширина фундамента: 184 см; Высота фундамента: 230 см"},
     {"Lumber", &kLumber, lumberByCount,
      "Результаты: Объем: 0.224 куб. м; Штук в 1 куб. м: 44.444 шт"},
+    {"Blocks", &kBlocks, blocksOnGlue,
+     "Результаты: Блоки: 197 шт; Объем блоков: 8.865 куб. м; Клей: 227 кг; Арматура Ø8: 60 м"},
 };
 
 class AnnouncedResults : public AccessibilityTest,

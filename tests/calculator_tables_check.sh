@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The calculators' tables are checked where they must be: a scratch copy of
 # what scripts/calculator_tables.py reads passes as it is, and fails, naming
-# the gap, once the lumber's row leaves kCalculators, and once its fuzz
-# target leaves the fuzz targets' list.
+# the gap, once the lumber's row leaves kCalculators, once its fuzz target
+# leaves the fuzz targets' list, and once its rows leave the screens' test.
 # Usage: calculator_tables_check.sh <checkout>
 set -euo pipefail
 root=$1
@@ -29,9 +29,12 @@ check() {   # expected-exit expected-message
 }
 copy
 check 0 "lumber (LumberPanel): complete"
-sed -i 's/, kLumber}/}/' "$scratch/tree/tests/widget_driver.h"
+sed -i '/kCalculators\[\] =/s/ kLumber,//' "$scratch/tree/tests/widget_driver.h"
 check 1 "missing for lumber: a row in kCalculators"
 copy
 sed -i 's/ lumber / /; s/ lumber$//' "$scratch/tree/fuzz/CMakeLists.txt"
 check 1 "missing for lumber: fuzz/lumber_fuzz.cpp in KLADOMER_FUZZ_TARGETS"
+copy
+sed -i '/kLumber/d' "$scratch/tree/tests/screens_test.cpp"
+check 1 "missing for lumber: rows in tests/screens_test.cpp"
 echo "PASS"

@@ -39,6 +39,7 @@
 #include "controls/label.h"
 #include "estimate/job_file.h"
 #include "estimate/money.h"
+#include "form/blocks_panel.h"
 #include "form/brickwork_panel.h"
 #include "form/calculator_panel.h"
 #include "form/foundation_panel.h"
@@ -52,9 +53,11 @@
 namespace kladomer {
 namespace {
 
+using test::blocksWall;
 using test::brickworkWithOpenings;
 using test::Calculator;
 using test::foundationExampleA;
+using test::kBlocks;
 using test::kBrickwork;
 using test::kFoundation;
 using test::kLumber;
@@ -200,6 +203,28 @@ const CopyRow kCopyRows[] = {CopyRow{"MortarConcreteFromCement", &kMortar, morta
 Результаты:
 Количество: 125.000 шт
 Штук в 1 куб. м: 416.666 шт
+
+Все расчеты выполнены по упрощенной схеме и носят справочный характер.
+)"},
+                             CopyRow{"BlocksWithTheWindow", &kBlocks,
+                                     [](EstimateTest& t) {
+                                         blocksWall(t, {{"150", "140"}});
+                                     },
+                                     R"(Стена из газобетонных блоков
+Дата: {date}
+
+Исходные данные:
+Длина стены: 1000 см
+Высота стены: 300 см
+Проемы: 150см X 140см
+Размер блока: 600×250×300
+Кладка: на клей (шов 3 мм)
+Результаты:
+Блоки: 183 шт
+Объем блоков: 8.235 куб. м
+Клей: 211 кг
+Арматура Ø8: 60 м
+    Рядов — 12, армируемых — 3
 
 Все расчеты выполнены по упрощенной схеме и носят справочный характер.
 )"}};
@@ -1331,6 +1356,24 @@ const std::vector<BuyingRow> kBuyingRows = {
      foundationExampleA,
      -1,
      {"Бетон для фундамента | 50,79 | куб. м"}},
+    {"BlockWallOnGlue",
+     &kBlocks,
+     [](EstimateTest& t) { blocksWall(t); },
+     -1,
+     {"Блок газобетонный 600×250×300 | 197 | шт", "Клей для газобетона, мешок 25 кг | 10 | мешков",
+      "Арматура Ø8 | 0,024 | т"}},
+    // On mortar the wall's mortar is bought as a brick wall's is.
+    {"BlockWallOnMortar",
+     &kBlocks,
+     [](EstimateTest& t) {
+         t.typeInto("blocksWallLength", "1000");
+         t.typeInto("blocksWallHeight", "300");
+         t.pick("blocksJoint", 1);
+         t.click("blocksCalculate");
+     },
+     -1,
+     {"Блок газобетонный 600×250×300 | 190 | шт", "Раствор кладочный | 0,49 | куб. м",
+      "Арматура Ø8 | 0,024 | т"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, EstimateBuying, ::testing::ValuesIn(kBuyingRows),
@@ -1517,6 +1560,15 @@ constexpr FieldUnit kFieldUnits[] = {
     {&kLumber, "Edit17", "шт"},
     {&kLumber, "Edit18", "шт"},
     {&kLumber, "Edit19", "куб. м"},
+    {&kBlocks, "blocksWallLength", "см"},
+    {&kBlocks, "blocksWallHeight", "см"},
+    {&kBlocks, "blocksOpeningWidth", "см"},
+    {&kBlocks, "blocksOpeningHeight", "см"},
+    {&kBlocks, "blocksCount", "шт"},
+    {&kBlocks, "blocksVolume", "м³"},
+    {&kBlocks, "blocksGlue", "кг"},
+    {&kBlocks, "blocksMortar", "л"},
+    {&kBlocks, "blocksRebar", "м"},
 };
 
 TEST_F(EstimateTest, EveryFieldsTooltipGivesItsUnit) {
@@ -1570,6 +1622,7 @@ std::unique_ptr<QWidget> barePanel(const Calculator& calculator, PanelHost& host
     if (name == "foundation") {
         return std::unique_ptr<QWidget>(createPanel<FoundationPanel>(host, nullptr));
     }
+    if (name == "blocks") return std::unique_ptr<QWidget>(createPanel<BlocksPanel>(host, nullptr));
     return std::unique_ptr<QWidget>(createPanel<LumberPanel>(host, nullptr));
 }
 

@@ -72,14 +72,16 @@ protected:
     }
 
     void expectStartScreen() {
-        for (const char* name :
-             {"Memo1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+        for (const char* name : {"Memo1", "RadioButton1", "RadioButton2", "RadioButton3",
+                                 "RadioButton4", "blocksChoice"}) {
             EXPECT_TRUE(shown(name)) << name;
         }
-        for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+        for (const char* name :
+             {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "blocksChoice"}) {
             EXPECT_FALSE(find<QAbstractButton>(name)->isChecked()) << name;
         }
-        for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Image2"}) {
+        for (const char* name :
+             {"Panel1", "Panel2", "Panel3", "Panel4", "blocksPanel", "Panel5", "Image2"}) {
             EXPECT_FALSE(createdAndShown(name)) << name;
         }
         for (const char* name : {"Image1", "Label1", "SpeedButton1"}) {
@@ -173,11 +175,11 @@ TEST_P(ScreensTest, ChoiceOpensItsPanelAndXReturns) {
     const Calculator& screen = GetParam();
     click(screen.choice);
     EXPECT_TRUE(shown(screen.panel));
-    for (const char* name :
-         {"Memo1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+    for (const char* name : {"Memo1", "RadioButton1", "RadioButton2", "RadioButton3",
+                             "RadioButton4", "blocksChoice"}) {
         EXPECT_FALSE(shown(name)) << name;
     }
-    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "blocksPanel"}) {
         if (qstrcmp(name, screen.panel) != 0) {
             EXPECT_FALSE(createdAndShown(name)) << name;
         }
@@ -327,6 +329,8 @@ TEST_F(FormTest, LayoutAtTheNormalSize) {
                   {"RadioButton2", 321, 456},
                   {"RadioButton3", 658, 456},
                   {"RadioButton4", 658, 400},
+                  {"blocksChoice", 489, 512},
+                  {"blocksPanel", 313, 78},
                   {"Label1", 387, 0},
                   {"SpeedButton1", 1125, 48}});
 }
@@ -345,6 +349,7 @@ TEST_F(FormTest, LayoutAtOddSizesRoundsHalvesToEven) {
                   {"RadioButton2", 322, 456},
                   {"RadioButton3", 658, 456},
                   {"RadioButton4", 658, 400},
+                  {"blocksChoice", 490, 512},
                   {"Label1", 388, 0},
                   {"SpeedButton1", 1126, 48}});
     // 619.5 and 391.5: the other neighbour is the even one now.
@@ -358,6 +363,7 @@ TEST_F(FormTest, LayoutAtOddSizesRoundsHalvesToEven) {
                   {"RadioButton2", 322, 458},
                   {"RadioButton3", 660, 458},
                   {"RadioButton4", 660, 402},
+                  {"blocksChoice", 490, 514},
                   {"Label1", 388, 0},
                   {"SpeedButton1", 1126, 50}});
 }
@@ -392,11 +398,11 @@ TEST_F(FormTest, SizesNeverChange) {
         const char* control;
         QSize size;
     } sizes[] = {
-        {"Image1", {1072, 680}},     {"Image2", {1210, 632}},    {"Memo1", {738, 177}},
-        {"Panel1", {604, 628}},      {"Panel2", {604, 628}},     {"Panel3", {604, 628}},
-        {"Panel4", {604, 628}},      {"Panel5", {425, 323}},     {"RadioButton1", {257, 33}},
-        {"RadioButton4", {257, 33}}, {"SpeedButton1", {26, 26}}, {"Label37", {410, 64}},
-        {"Label46", {390, 89}}};
+        {"Image1", {1072, 680}},     {"Image2", {1210, 632}},     {"Memo1", {738, 177}},
+        {"Panel1", {604, 628}},      {"Panel2", {604, 628}},      {"Panel3", {604, 628}},
+        {"Panel4", {604, 628}},      {"Panel5", {425, 323}},      {"RadioButton1", {257, 33}},
+        {"RadioButton4", {257, 33}}, {"SpeedButton1", {26, 26}},  {"Label37", {410, 64}},
+        {"Label46", {390, 89}},      {"blocksChoice", {257, 33}}, {"blocksPanel", {604, 628}}};
     for (const auto& entry : sizes)
         EXPECT_EQ(find(entry.control)->size(), entry.size) << entry.control;
 }
@@ -415,6 +421,7 @@ TEST_F(FormTest, CaptionsAreExact) {
         {"RadioButton2", QStringLiteral("Пиломатериал")},
         {"RadioButton3", QStringLiteral("Фундамент")},
         {"RadioButton4", QStringLiteral("Строительный раствор")},
+        {"blocksChoice", QStringLiteral("Газобетонные блоки")},
         {"Label2", QStringLiteral("Расчет материалов для приготовления строительных растворов")},
         {"Label6", QStringLiteral("Цемент, кг (1л цемента = 1,2 кг)")},
         {"Label13", QStringLiteral("Прим. Погрешность расчетов в зависимости от качества исходных "

@@ -57,6 +57,16 @@ const KeyboardOpening kOpenings[] = {
      11,
      "Пески мелкие влажные ср. плотности"},
     {"lumber", test::kLumber, {Qt::Key_Down}, "Edit14", 0, "Edit14", "25", 0, "25"},
+    // The fifth choice, centred under the two columns, is below the second row.
+    {"blocks",
+     test::kBlocks,
+     {Qt::Key_Down, Qt::Key_Down},
+     "blocksWallLength",
+     0,
+     "blocksWallLength",
+     "1000",
+     0,
+     "1000"},
 };
 
 class KeyboardFocusTest : public test::WindowTest {

@@ -77,6 +77,18 @@ Estimate foundation(const char* length) {
     return withQuantities(item);
 }
 
+// A block wall's record: its blocks, then its glue or its mortar, and its Ø8 rebar.
+Estimate blocks(const char* count, Need joints, const char* jointAmount,
+                const char* rebarMetres = "60") {
+    Estimate item{.calculator = s("Стена из газобетонных блоков"),
+                  .title = s("Стена из газобетонных блоков")};
+    const auto amount = [](const char* text) { return *readPositiveDecimal(s(text)); };
+    item.quantities = {{Need::Block, amount(count), s("600×250×300")},
+                       {joints, amount(jointAmount)},
+                       {Need::Rebar, amount(rebarMetres), s("Ø8")}};
+    return item;
+}
+
 Estimate withWaste(Estimate item, int waste) {
     item.waste = waste;
     return item;
@@ -158,6 +170,28 @@ INSTANTIATE_TEST_SUITE_P(
                       "107 шт"},
         ConversionRow{"Facing1598Waste10", withWaste(brickwork(), 10), 50,
                       "Облицовочный кирпич одинарный", "1758 шт"},
+        // Blocks by the piece, glue in 25 kg bags whatever the cement's bags,
+        // rebar in tonnes to the kilogram, mortar as a brick wall's.
+        ConversionRow{"Blocks197", blocks("197", Need::BlockGlue, "227"), 50,
+                      "Блок газобетонный 600×250×300", "197 шт"},
+        ConversionRow{"Blocks197Waste5", withWaste(blocks("197", Need::BlockGlue, "227"), 5), 50,
+                      "Блок газобетонный 600×250×300", "207 шт"},
+        ConversionRow{"Glue227KgTenBags", blocks("197", Need::BlockGlue, "227"), 50,
+                      "Клей для газобетона, мешок 25 кг", "10 мешков"},
+        ConversionRow{"Glue225KgNineBags", blocks("197", Need::BlockGlue, "225"), 40,
+                      "Клей для газобетона, мешок 25 кг", "9 мешков"},
+        ConversionRow{"Glue25KgWaste4", withWaste(blocks("1", Need::BlockGlue, "25"), 4), 25,
+                      "Клей для газобетона, мешок 25 кг", "2 мешка"},
+        ConversionRow{"NoGlueOnMortar", blocks("190", Need::MasonryMortar, "489"), 50,
+                      "Клей для газобетона, мешок 25 кг", "(none)"},
+        ConversionRow{"BlockMortar489", blocks("190", Need::MasonryMortar, "489"), 50,
+                      "Раствор кладочный", "0,49 куб. м"},
+        ConversionRow{"RebarSixtyMetres", blocks("197", Need::BlockGlue, "227"), 50, "Арматура Ø8",
+                      "0,024 т"},
+        ConversionRow{"Rebar60Point3Metres", blocks("197", Need::BlockGlue, "227", "60.3"), 50,
+                      "Арматура Ø8", "0,024 т"},
+        ConversionRow{"Rebar60Point8Metres", blocks("197", Need::BlockGlue, "227", "60.8"), 50,
+                      "Арматура Ø8", "0,025 т"},
         // Lumber: whole pieces, and the volume to the panel's decimals.
         ConversionRow{"LumberHalfPieceUp", lumber("7.5"), 50, "Пиломатериал 40×200 мм, 6 м",
                       "8 шт"},

@@ -51,8 +51,9 @@ const QStringList kFaultTexts = {QStringLiteral("Floating point division by zero
 const QString kClearListQuestion = QStringLiteral("Удалить из сметы все расчеты?");
 
 // Panels whose figures keep the sign of what was typed: with no minus typed,
-// a minus in a figure can only be a number that wrapped.
-const char* const kSignKeepingPanels[] = {"Panel1", "Panel4"};
+// a minus in a figure can only be a number that wrapped. The blocks panel
+// takes positive sizes only.
+const char* const kSignKeepingPanels[] = {"Panel1", "Panel4", "blocksPanel"};
 
 class RandomUse {
 public:

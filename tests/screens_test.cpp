@@ -63,6 +63,9 @@ public:
 // The lumber example with its pieces given.
 void lumberBoards(test::WindowTest& t) { test::lumber(t, {"40", "200", "6", "7.5"}); }
 
+// The blocks' worked example with its window.
+void blocksWithTheWindow(test::WindowTest& t) { test::blocksWall(t, {{"150", "140"}}); }
+
 struct PanelScreen {
     const char* name;
     const Calculator* calculator;
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PanelScreen{"mortar", &test::kMortar, test::mortarConcrete},
                       PanelScreen{"brickwork", &test::kBrickwork, test::brickworkWithOpenings},
                       PanelScreen{"foundation", &test::kFoundation, test::foundationExampleA},
-                      PanelScreen{"lumber", &test::kLumber, lumberBoards}),
+                      PanelScreen{"lumber", &test::kLumber, lumberBoards},
+                      PanelScreen{"blocks", &test::kBlocks, blocksWithTheWindow}),
     test::kRowName);
 
 // The start screen itself is the first frame's test.

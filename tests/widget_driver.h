@@ -60,7 +60,8 @@ inline constexpr Calculator kMortar{"mortar", "RadioButton4", "Panel1", "BitBtn2
 inline constexpr Calculator kBrickwork{"brickwork", "RadioButton1", "Panel3", "BitBtn6"};
 inline constexpr Calculator kFoundation{"foundation", "RadioButton3", "Panel2", "BitBtn11"};
 inline constexpr Calculator kLumber{"lumber", "RadioButton2", "Panel4", "BitBtn13"};
-inline constexpr Calculator kCalculators[] = {kMortar, kBrickwork, kFoundation, kLumber};
+inline constexpr Calculator kBlocks{"blocks", "blocksChoice", "blocksPanel", "blocksClose"};
+inline constexpr Calculator kCalculators[] = {kMortar, kBrickwork, kFoundation, kLumber, kBlocks};
 
 void PrintTo(const Calculator& calculator, std::ostream* os);
 

@@ -51,6 +51,20 @@ void foundationExampleA(WindowTest& t) {
     t.click("BitBtn10");
 }
 
+void blocksWall(WindowTest& t, const std::vector<std::pair<const char*, const char*>>& openings) {
+    typeInto(t, "blocksWallLength", "1000");
+    typeInto(t, "blocksWallHeight", "300");
+    for (const auto& [width, height] : openings) {
+        typeInto(t, "blocksOpeningWidth", width);
+        typeInto(t, "blocksOpeningHeight", height);
+        t.click("blocksAddOpening");
+    }
+    auto* sizes = t.find<QComboBox>("blocksSize");
+    t.pick(sizes, sizes->findText(QStringLiteral("600×250×300")));
+    t.pick("blocksJoint", 0);
+    t.click("blocksCalculate");
+}
+
 void lumber(WindowTest& t, const std::vector<const char*>& texts) {
     const char* fields[] = {"Edit14", "Edit15", "Edit16", "Edit18", "Edit19"};
     const char* const* field = fields;

@@ -3,6 +3,7 @@
 // the screens' pictures share them.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "tests/widget_driver.h"
@@ -15,6 +16,10 @@ void mortarConcrete(WindowTest& t);
 void brickworkWithOpenings(WindowTest& t);
 // Sandy soil, two storeys, a 64 cm silicate-brick inner wall with a basement.
 void foundationExampleA(WindowTest& t);
+// A block wall of 1000 x 300 cm, 600×250×300 on glue, with the openings
+// given (width, height), then "Расчет".
+void blocksWall(WindowTest& t,
+                const std::vector<std::pair<const char*, const char*>>& openings = {});
 // The lumber fields in their order (thickness, width, length, pieces, volume),
 // as many as given, then "Расчет".
 void lumber(WindowTest& t, const std::vector<const char*>& texts);
