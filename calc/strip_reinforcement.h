@@ -25,6 +25,20 @@ struct StripScheme {
     bool operator==(const StripScheme&) const = default;
 };
 
+// The range each figure of a scheme may take, ends included.
+struct SchemeRange {
+    int low;
+    int high;
+};
+inline constexpr SchemeRange kBarsRange{2, 20};
+inline constexpr SchemeRange kStirrupStepCmRange{5, 100};
+inline constexpr SchemeRange kCoverCmRange{1, 20};
+inline constexpr SchemeRange kLapDiametersRange{0, 100};
+inline constexpr SchemeRange kStockBarMmRange{1'000, 12'000};
+inline constexpr SchemeRange kBoardThicknessMmRange{10, 100};
+inline constexpr SchemeRange kBoardWidthMmRange{50, 300};
+inline constexpr SchemeRange kBoardLengthMmRange{1'000, 7'000};
+
 struct StripReinforcement {
     std::int64_t joints;          // in one line of bars
     std::int64_t longitudinalMm;  // all bars, laps included

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/strip_reinforcement.h"
 #include "estimate/quantity.h"
 
 namespace kladomer {
@@ -53,6 +54,8 @@ struct Estimate {
     // A mix made for another item of the job (its mortar or concrete): that
     // item's id; 0 for none.
     quint64 mixFor = 0;
+    // A strip foundation's rebar and formwork, as the list screen sets them.
+    StripScheme scheme = {};
 
     bool operator==(const Estimate&) const = default;
 };

@@ -148,6 +148,14 @@ void EstimateJob::setBuyAs(qsizetype index, int way) {
     emit changed();
 }
 
+void EstimateJob::setScheme(qsizetype index, const StripScheme& scheme) {
+    if (index < 0 || index >= job_.items.size() || job_.items[index].scheme == scheme) return;
+    job_.items[index].scheme = scheme;
+    emit itemsChanged(index, index);
+    emit purchasesChanged();
+    emit changed();
+}
+
 void EstimateJob::setBagKg(int kilograms) {
     if (kilograms == job_.bagKg || !isBagSize(kilograms)) return;
     job_.bagKg = kilograms;

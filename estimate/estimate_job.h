@@ -66,6 +66,8 @@ public:
     void setStripLength(qsizetype index, const QString& metres);
     // The way the item is bought, one of its buyingWays (purchase.h).
     void setBuyAs(qsizetype index, int way);
+    // A strip foundation's rebar and formwork.
+    void setScheme(qsizetype index, const StripScheme& scheme);
     void setBagKg(int kilograms);
     void setPrice(const QString& key, std::optional<std::int64_t> kopecks);
     // A job opened from a file or restored; nothing to take back before it.

@@ -1,6 +1,7 @@
 #include "estimate/estimate_text.h"
 
 #include "estimate/purchase.h"
+#include "estimate/rebar.h"
 
 namespace kladomer {
 
@@ -46,6 +47,32 @@ QString estimateText(const Estimate& estimate) {
     return joined(lines);
 }
 
+namespace {
+
+// Millimetres as metres with a decimal comma and no trailing zeros: "151,2".
+QString metresText(std::int64_t millimetres) {
+    return plainDecimalText({millimetres, 3}).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A strip's rebar in metres and in stock bars, and its stirrups, under what it buys.
+QStringList stripDetailLines(const Estimate& item) {
+    const std::optional<StripReinforcement> strip = stripFigures(item);
+    if (!strip) return {};
+    const StripScheme& scheme = item.scheme;
+    const QString stock =
+        QStringLiteral(" м, прутков по ") + metresText(scheme.stockBarMm) + QStringLiteral(" м: ");
+    return {QStringLiteral("    Продольная арматура ") + rebarGrade(scheme.barDiameterMm) +
+                QStringLiteral(": ") + metresText(strip->longitudinalMm) + stock +
+                QString::number(strip->stockBars),
+            QStringLiteral("    Хомуты ") + rebarGrade(scheme.stirrupDiameterMm) +
+                QStringLiteral(": ") + QString::number(strip->stirrups) +
+                QStringLiteral(" шт по ") + metresText(strip->stirrupMm) +
+                QStringLiteral(" м, всего ") + metresText(strip->stirrupsMm) + stock +
+                QString::number(strip->stirrupStockBars)};
+}
+
+}  // namespace
+
 QStringList purchaseBodyLines(const Job& job, qsizetype index) {
     const Estimate& item = job.items[index];
     QStringList lines;
@@ -53,6 +80,7 @@ QStringList purchaseBodyLines(const Job& job, qsizetype index) {
         lines << line.material + QStringLiteral(": ") + decimalText(line.quantity) +
                      QLatin1Char(' ') + line.countedUnit();
     }
+    lines << stripDetailLines(item);
     if (lines.isEmpty()) return lines;
     const QString heading = item.waste > 0
                                 ? kPurchaseHeading + QStringLiteral(" (с запасом ") +

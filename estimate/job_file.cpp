@@ -11,6 +11,7 @@
 #include "estimate/legacy_quantities.h"
 #include "estimate/money.h"
 #include "estimate/purchase.h"
+#include "estimate/rebar.h"
 
 namespace kladomer {
 
@@ -120,6 +121,26 @@ public:
         }
         raw(quantities.isEmpty() ? u"]" : u"\n      ]");
     }
+    void scheme(const StripScheme& scheme) {
+        const std::pair<const char*, int> figures[] = {
+            {"bars", scheme.bars},
+            {"barDiameter", scheme.barDiameterMm},
+            {"stirrupDiameter", scheme.stirrupDiameterMm},
+            {"stirrupStep", scheme.stirrupStepCm},
+            {"cover", scheme.coverCm},
+            {"lap", scheme.lapDiameters},
+            {"stockBar", scheme.stockBarMm},
+            {"boardThickness", scheme.boardThicknessMm},
+            {"boardWidth", scheme.boardWidthMm},
+            {"boardLength", scheme.boardLengthMm}};
+        raw(u"{");
+        for (const auto& [name, value] : figures) {
+            if (name != figures[0].first) raw(u", ");
+            key(name);
+            raw(QString::number(value));
+        }
+        raw(u"}");
+    }
     QByteArray bytes() const { return out_.toUtf8(); }
 
 private:
@@ -200,6 +221,35 @@ struct Reader {
         return quantities;
     }
 
+    // A strip's scheme: each figure within its range, each diameter one of
+    // the rebar table's; the usual scheme where the item has none.
+    StripScheme scheme(const QJsonValue& value) {
+        StripScheme scheme;
+        if (value.isUndefined()) return scheme;
+        if (!value.isObject()) ok = false;
+        const QJsonObject object = value.toObject();
+        const auto figure = [&](const char* key, SchemeRange range, int& into) {
+            into = static_cast<int>(
+                whole(object.value(QLatin1String(key)), range.low, range.high, into));
+            if (object.value(QLatin1String(key)).isUndefined()) ok = false;
+        };
+        const auto diameter = [&](const char* key, int& into) {
+            figure(key, {6, 16}, into);
+            if (!rebarKgPerMetre(rebarGrade(into))) ok = false;
+        };
+        figure("bars", kBarsRange, scheme.bars);
+        diameter("barDiameter", scheme.barDiameterMm);
+        diameter("stirrupDiameter", scheme.stirrupDiameterMm);
+        figure("stirrupStep", kStirrupStepCmRange, scheme.stirrupStepCm);
+        figure("cover", kCoverCmRange, scheme.coverCm);
+        figure("lap", kLapDiametersRange, scheme.lapDiameters);
+        figure("stockBar", kStockBarMmRange, scheme.stockBarMm);
+        figure("boardThickness", kBoardThicknessMmRange, scheme.boardThicknessMm);
+        figure("boardWidth", kBoardWidthMmRange, scheme.boardWidthMm);
+        figure("boardLength", kBoardLengthMmRange, scheme.boardLengthMm);
+        return scheme;
+    }
+
     Estimate item(const QJsonValue& value, int version) {
         if (!value.isObject()) ok = false;
         const QJsonObject object = value.toObject();
@@ -221,6 +271,7 @@ struct Reader {
             item.mixFor = static_cast<quint64>(
                 whole(object.value(QStringLiteral("mixFor")), 1, kLargestId, 0));
         }
+        if (version >= 4) item.scheme = scheme(object.value(QStringLiteral("scheme")));
         if (version >= 3) {
             item.quantities = quantities(object);
             item.buyAs = static_cast<int>(whole(object.value(QStringLiteral("buyAs")), 0, 1, 0));
@@ -317,6 +368,11 @@ QByteArray jobToJson(const Job& job) {
         json.raw(u",\n      ");
         json.key("buyAs");
         json.raw(QString::number(item.buyAs));
+        if (needsStripLength(item)) {
+            json.raw(u",\n      ");
+            json.key("scheme");
+            json.scheme(item.scheme);
+        }
         json.raw(u"\n    }");
     }
     json.raw(job.items.isEmpty() ? u"],\n  " : u"\n  ],\n  ");

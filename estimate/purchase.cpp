@@ -112,6 +112,26 @@ public:
             add(good, q->grade, bought(q->amount, item_.waste, per, decimals));
         }
     }
+    // A strip foundation's rebar, by its diameters, and its formwork boards,
+    // bought as lumber of their size, once its length is known.
+    void addStripExtras() {
+        const std::optional<StripReinforcement> strip = stripFigures(item_);
+        if (!strip) return;
+        const StripScheme& scheme = item_.scheme;
+        const auto rebar = [this](std::int64_t millimetres, int diameterMm) {
+            const QString grade = rebarGrade(diameterMm);
+            add(Good::Rebar, grade, rebarTonnes(Decimal{millimetres, 3}, grade, item_.waste));
+        };
+        std::int64_t both = 0;
+        if (scheme.barDiameterMm != scheme.stirrupDiameterMm) {
+            rebar(strip->longitudinalMm, scheme.barDiameterMm);
+            rebar(strip->stirrupsMm, scheme.stirrupDiameterMm);
+        } else if (!__builtin_add_overflow(strip->longitudinalMm, strip->stirrupsMm, &both)) {
+            rebar(both, scheme.barDiameterMm);
+        }
+        add(Good::LumberPieces, boardGrade(scheme),
+            bought(Decimal{strip->boards, 0}, item_.waste, 1, 0));
+    }
     // Every rebar need, by its diameter, in tonnes.
     void addRebar() {
         for (const Quantity& q : item_.quantities) {
@@ -153,6 +173,13 @@ std::optional<Decimal> lumberPieces(const Estimate& item) {
         {volume->amount.units, 100 + item.waste, decimalScale(piece->amount.decimals)}, *divisor);
     if (!pieces) return std::nullopt;
     return Decimal{*pieces, 0};
+}
+
+// A whole number of the amount's unit; none when it has a fraction or is too large.
+std::optional<std::int64_t> whole(Decimal amount) {
+    const std::int64_t scale = decimalScale(amount.decimals);
+    if (amount.units % scale != 0) return std::nullopt;
+    return amount.units / scale;
 }
 
 bool isMix(const Estimate& item) {
@@ -214,6 +241,7 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg, bool mixedByI
         lines.addNeed(Need::MasonryMortar, Good::MasonryMortar, 1000, 2);
         if (needsStripLength(item)) lines.add(Good::StripConcrete, {}, stripConcrete(item));
     }
+    lines.addStripExtras();
     if (const Quantity* lumber = findNeed(item.quantities, Need::LumberVolume)) {
         if (second) {
             lines.add(Good::LumberVolume, lumber->grade, bought(lumber->amount, item.waste, 1, 3));
@@ -223,6 +251,28 @@ QList<PurchaseLine> purchaseLines(const Estimate& item, int bagKg, bool mixedByI
     }
     lines.addRebar();
     return lines.take();
+}
+
+QString boardGrade(const StripScheme& scheme) {
+    return QString::number(scheme.boardThicknessMm) + QStringLiteral("×") +
+           QString::number(scheme.boardWidthMm) + QStringLiteral(" мм, ") +
+           plainDecimalText({scheme.boardLengthMm, 3}) + QStringLiteral(" м");
+}
+
+std::optional<StripReinforcement> stripFigures(const Estimate& item) {
+    const Quantity* width = findNeed(item.quantities, Need::StripWidth);
+    const Quantity* height = findNeed(item.quantities, Need::StripHeight);
+    const std::optional<Decimal> length = readStripLength(item.stripLength);
+    if (width == nullptr || height == nullptr || !length) return std::nullopt;
+    const std::optional<std::int64_t> widthCm = whole(width->amount);
+    const std::optional<std::int64_t> heightCm = whole(height->amount);
+    // At most three decimals of a metre: whole millimetres.
+    std::int64_t lengthMm = 0;
+    if (!widthCm || !heightCm ||
+        __builtin_mul_overflow(length->units, decimalScale(3 - length->decimals), &lengthMm)) {
+        return std::nullopt;
+    }
+    return stripReinforcement(*widthCm, *heightCm, lengthMm, item.scheme);
 }
 
 QList<PurchaseLine> purchaseLines(const Job& job, qsizetype index) {

@@ -58,6 +58,12 @@ QSet<quint64> mixedItems(const Job& job);
 // None where it needs none.
 std::optional<std::int64_t> mixLitresFor(const Estimate& item);
 
+// A strip foundation's rebar, stirrups and formwork for its typed length and
+// scheme; none before its length is typed.
+std::optional<StripReinforcement> stripFigures(const Estimate& item);
+// The formwork board as lumber is named: "25×150 мм, 6 м".
+QString boardGrade(const StripScheme& scheme);
+
 // The strip's length as typed on the list screen, in metres ("12", "12,5"):
 // positive, at most three decimals. Nothing when it is not such a number.
 std::optional<Decimal> readStripLength(const QString& text);

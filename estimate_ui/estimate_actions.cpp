@@ -30,6 +30,7 @@
 #include "estimate_ui/estimate_list_screen.h"
 #include "estimate_ui/estimate_tool_strip.h"
 #include "estimate_ui/estimating_panel.h"
+#include "estimate_ui/strip_scheme_dialog.h"
 #include "estimate_ui/tool_row.h"
 #include "identity.h"
 #include "startup/fonts.h"
@@ -130,6 +131,11 @@ EstimateActions::EstimateActions(Window window)
                         "расчета: кладки или фундамента"),
          keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), EstimateIcon::Mix,
          &EstimateActions::mixForEstimateItem});
+    stripScheme_ =
+        makeAction({"estimateStripScheme", QStringLiteral("Армирование и опалубка…"),
+                    QStringLiteral("Арматура и доски опалубки выбранного ленточного фундамента"),
+                    keys(Qt::CTRL | Qt::SHIFT | Qt::Key_R), EstimateIcon::Rebar,
+                    &EstimateActions::setStripScheme});
     undo_ = makeAction({"undoEstimateList", QStringLiteral("Вернуть удаленное"),
                         QStringLiteral("Вернуть последний удаленный расчет или очищенную смету"),
                         QKeySequence(QKeySequence::Undo), EstimateIcon::Undo,
@@ -150,8 +156,8 @@ EstimateActions::EstimateActions(Window window)
     connect(removeItem_, &QAction::triggered, this,
             [this] { dispatch([this] { removeEstimateItem(); }); });
     // The list screen's buttons, in the order they stand.
-    listActions_ = {copyList, printList, pdfList,     csv,   xlsx,  save,
-                    saveAs,   openList_, removeItem_, undo_, clear, mixFor_};
+    listActions_ = {copyList,  printList,   pdfList, csv,   xlsx,    save,        saveAs,
+                    openList_, removeItem_, undo_,   clear, mixFor_, stripScheme_};
     // The buttons stand outside the screens' tab orders; one key reaches them.
     auto* toolRowKey = new QShortcut(QKeySequence(kToolRowKey), &window_.widget);
     connect(toolRowKey, &QShortcut::activated, this, &EstimateActions::enterToolRow);
@@ -339,8 +345,10 @@ void EstimateActions::updateEnabled() {
     undo_->setEnabled(listShown && job_->canUndo());
     removeItem_->setEnabled(listHasItems);
     const int chosen = listHasItems ? listScreen_->currentItem() : -1;
-    mixFor_->setEnabled(chosen >= 0 && chosen < job_->items().size() &&
-                        mixLitresFor(job_->items()[chosen]).has_value());
+    const Estimate* chosenItem =
+        chosen >= 0 && chosen < job_->items().size() ? &job_->items()[chosen] : nullptr;
+    mixFor_->setEnabled(chosenItem != nullptr && mixLitresFor(*chosenItem).has_value());
+    stripScheme_->setEnabled(chosenItem != nullptr && needsStripLength(*chosenItem));
 }
 
 void EstimateActions::copyEstimate() {
@@ -475,6 +483,18 @@ void EstimateActions::mixForEstimateItem() {
     if (!litres) return;
     window_.openMix(
         {item.id, QString::number(chosen + 1) + QStringLiteral(". ") + item.title, *litres});
+}
+
+void EstimateActions::setStripScheme() {
+    if (listScreen_ == nullptr) return;
+    const int chosen = listScreen_->currentItem();
+    if (chosen < 0 || chosen >= job_->items().size()) return;
+    const Estimate& item = job_->items()[chosen];
+    if (const std::optional<StripScheme> scheme = askStripScheme(
+            window_.widget, QString::number(chosen + 1) + QStringLiteral(". ") + item.title,
+            item.scheme)) {
+        job_->setScheme(chosen, *scheme);
+    }
 }
 
 // An item with a mix asks whether its mix goes too; both come back with undo.

@@ -88,6 +88,7 @@ private:
     void saveEstimateListAs();
     void openEstimateList();
     void mixForEstimateItem();
+    void setStripScheme();
     void removeEstimateItem();
     void clearEstimateList();
     void undoEstimateList();
@@ -131,6 +132,7 @@ private:
     QAction* openList_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* mixFor_ = nullptr;
+    QAction* stripScheme_ = nullptr;
     QList<QPointer<EstimatingPanel>> panels_;
     QWidget* startScreen_ = nullptr;
     QWidget* corner_ = nullptr;

@@ -129,6 +129,13 @@ void draw(QPainter& p, EstimateIcon icon) {
             p.drawEllipse(QRectF(6, 8, 20, 6));
             break;
         }
+        case EstimateIcon::Rebar:
+            // Bars along a strip, tied by stirrups.
+            p.setPen(QPen(kInk, 2));
+            for (const qreal x : {8.0, 16.0, 24.0}) p.drawRect(QRectF(x - 3, 6, 6, 20));
+            p.setPen(QPen(QColor(150, 70, 30), 3, Qt::SolidLine, Qt::RoundCap));
+            for (const qreal y : {9.0, 23.0}) p.drawLine(QPointF(2, y), QPointF(30, y));
+            break;
         case EstimateIcon::Xlsx:
             // A workbook: a green cover with a white cross.
             p.setPen(Qt::NoPen);

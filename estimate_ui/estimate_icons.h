@@ -19,7 +19,8 @@ enum class EstimateIcon {
     SaveAs,
     Open,
     Undo,
-    Mix
+    Mix,
+    Rebar
 };
 
 QIcon estimateIcon(EstimateIcon icon);

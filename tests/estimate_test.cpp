@@ -830,7 +830,8 @@ TEST_F(EstimateTest, AStripLengthTypedGrowsItsItem) {
     pressEnter(find("estimateStripLength"));
     EXPECT_TRUE(itemText(items, 0).contains(s("Бетон для фундамента")));
     auto* table = find<QTableWidget>("estimatePurchases");
-    ASSERT_EQ(table->rowCount(), 1);
+    // The concrete, then the strip's two rebars and its formwork boards.
+    ASSERT_EQ(table->rowCount(), 4);
     EXPECT_EQ(table->item(0, 0)->text(), s("Бетон для фундамента"));
     QStyleOptionViewItem option;
     option.initFrom(items);
@@ -1152,7 +1153,7 @@ TEST_F(EstimateTest, TheExcelWorkbookHoldsTheListsNumbersInAnyLocale) {
 
 // The materials the job's CSV buys ("К закупке по смете"), read back as a
 // spreadsheet reads them.
-QStringList csvShopping(EstimateTest& t) {
+QStringList csvShopping(EstimateTest& t, bool withQuantities = false) {
     QTemporaryDir folder;
     bool asked = false;
     {
@@ -1171,7 +1172,9 @@ QStringList csvShopping(EstimateTest& t) {
     for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
         const QJsonArray fields = row.toArray();
         if (fields.size() == 7 && fields[1].toString() == s("К закупке по смете")) {
-            bought << fields[2].toString() + s(" | ") + fields[4].toString();
+            bought << fields[2].toString() + s(" | ") +
+                          (withQuantities ? fields[3].toString() + s(" | ") : QString()) +
+                          fields[4].toString();
         }
     }
     return bought;
@@ -1269,6 +1272,77 @@ TEST_F(EstimateTest, AWallsMortarIsMixedFromBagsThroughTheList) {
     EXPECT_EQ(csvShopping(*this), mixed);
 }
 
+// A strip foundation brings its rebar and formwork boards to the list; its
+// scheme is changed there, and kept in the job file.
+TEST_F(EstimateTest, AFoundationsRebarAndFormworkFollowItsSchemeOnTheList) {
+    openCalculator(kFoundation);
+    foundationExampleA(*this);
+    click(button(kFoundation, "addToEstimate"));
+    click(button(kFoundation, "showEstimateList"));
+    QWidget* screen = find("estimateListScreen");
+    auto* scheme = form.findChild<QAction*>(s("estimateStripScheme"));
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_TRUE(scheme->isEnabled());
+    retype(find("estimateStripLength"), "36");
+    pressEnter(find("estimateStripLength"));
+    const QStringList usual = csvShopping(*this, true);
+    for (const char* line : {"Арматура Ø12 | 0,135 | т", "Арматура Ø8 | 0,284 | т",
+                             "Пиломатериал 25×150 мм, 6 м | 184 | шт"}) {
+        EXPECT_TRUE(usual.contains(s(line))) << line << "\n" << usual.join(u'\n').toStdString();
+    }
+    auto* items = find<QListView>("estimateListItems");
+    EXPECT_TRUE(
+        itemText(items, 0).contains(s("Продольная арматура Ø12: 151,2 м, прутков по 11,7 м: 13")))
+        << itemText(items, 0).toStdString();
+
+    // Six bars of Ø14 instead of four of Ø12, as a user sets them in the dialog.
+    bool shown = false;
+    {
+        const test::DialogHandler answer([&](QWidget* dialog) {
+            shown = dialog->objectName() == s("stripSchemeDialog");
+            auto* bars = dialog->findChild<QSpinBox*>(s("schemeBars"));
+            auto* diameter = dialog->findChild<QComboBox*>(s("schemeBarDiameter"));
+            if (bars == nullptr || diameter == nullptr) {
+                ADD_FAILURE() << "no scheme fields";
+                dialog->close();
+                return;
+            }
+            EXPECT_EQ(bars->value(), 4);
+            EXPECT_EQ(diameter->currentText(), s("Ø12"));
+            test::retype(bars, "6");
+            diameter->setCurrentIndex(diameter->findText(s("Ø14")));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        click(test::find(*screen, "estimateStripSchemeButton"));
+    }
+    ASSERT_TRUE(shown);
+    // 6 × (36 + 3 × 0.7) = 228.6 m of Ø14, 1.21 kg/m: 276.61 kg.
+    const QStringList changed = csvShopping(*this, true);
+    EXPECT_TRUE(changed.contains(s("Арматура Ø14 | 0,277 | т")))
+        << changed.join(u'\n').toStdString();
+    EXPECT_FALSE(changed.contains(s("Арматура Ø12 | 0,135 | т")));
+
+    // Saved and opened again, with its scheme.
+    QTemporaryDir folder;
+    {
+        bool asked = false;
+        const test::DialogHandler answer = saveAs(folder.filePath(s("фундамент")), asked);
+        click(test::find(*screen, "saveEstimateListAsButton"));
+        ASSERT_TRUE(asked);
+    }
+    {
+        const test::MessageBoxCatcher confirm;
+        click(test::find(*screen, "clearEstimateListButton"));
+    }
+    {
+        bool opened = false;
+        const test::DialogHandler answer = saveAs(folder.filePath(s("фундамент.kladomer")), opened);
+        click(test::find(*screen, "openEstimateListButton"));
+        ASSERT_TRUE(opened);
+    }
+    EXPECT_EQ(csvShopping(*this, true), changed);
+}
+
 // What each calculator's record buys, each way it can be bought, taken from
 // the real panel: fill it, calculate, add it to the job, choose the way on
 // the list screen, and read the shopping list.
@@ -1351,11 +1425,14 @@ const std::vector<BuyingRow> kBuyingRows = {
      -1,
      {"Кирпич одинарный | 1066 | шт", "Облицовочный кирпич одинарный | 1598 | шт",
       "Раствор кладочный | 1,67 | куб. м"}},
+    // 12 m of 184 × 230 cm: 4 × 12.6 m of Ø12 (44.76 kg), 31 stirrups of
+    // 7.88 m of Ø8 (96.49 kg), 55.2 m² of formwork.
     {"StripFoundation",
      &kFoundation,
      foundationExampleA,
      -1,
-     {"Бетон для фундамента | 50,79 | куб. м"}},
+     {"Бетон для фундамента | 50,79 | куб. м", "Арматура Ø12 | 0,045 | т",
+      "Арматура Ø8 | 0,097 | т", "Пиломатериал 25×150 мм, 6 м | 62 | шт"}},
     {"BlockWallOnGlue",
      &kBlocks,
      [](EstimateTest& t) { blocksWall(t); },
@@ -1414,7 +1491,8 @@ TEST_F(EstimateTest, WhatIsTypedOnTheListCountsAtOnceAndAWasteOutOfRangeIsTold) 
     click(length);
     QTest::keyClicks(length, QStringLiteral("12"));
     auto* table = find<QTableWidget>("estimatePurchases");
-    ASSERT_EQ(table->rowCount(), 1);
+    // The concrete, then the strip's two rebars and its formwork boards.
+    ASSERT_EQ(table->rowCount(), 4);
     EXPECT_EQ(table->item(0, 1)->text(), s("50,79"));
     // Half a number is not told while it is being typed, only once left.
     QTest::keyClicks(length, QStringLiteral(","));

@@ -386,6 +386,79 @@ TEST(ShoppingListTest, AVersionTwoFileOpensWithItsPrices) {
     EXPECT_EQ(job.prices.value(s("Доска, куб. м")), 1234500);
 }
 
+// ---- a strip foundation's rebar and formwork ---------------------------------------
+
+QStringList lineTexts(const QList<PurchaseLine>& lines) {
+    QStringList texts;
+    for (const PurchaseLine& line : lines) {
+        texts << line.material + s(" | ") + decimalText(line.quantity) + s(" | ") +
+                     line.countedUnit();
+    }
+    return texts;
+}
+
+Estimate withScheme(Estimate item, const StripScheme& scheme) {
+    item.scheme = scheme;
+    return item;
+}
+
+struct StripRow {
+    const char* name;
+    Estimate item;
+    std::vector<const char*> lines;
+};
+
+void PrintTo(const StripRow& row, std::ostream* out) { *out << row.name; }
+
+class StripPurchases : public ::testing::TestWithParam<StripRow> {};
+
+TEST_P(StripPurchases, BringRebarByDiameterAndFormworkBoards) {
+    QStringList wanted;
+    for (const char* line : GetParam().lines) wanted << s(line);
+    EXPECT_EQ(lineTexts(purchaseLines(GetParam().item, 50)), wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Foundations, StripPurchases,
+    ::testing::Values(
+        // 184 × 230 cm, 36 m: 151.2 m of Ø12 (134.27 kg), 91 stirrups of 7.88 m
+        // of Ø8 (283.25 kg), 165.6 m² of formwork.
+        StripRow{"TheWorkedExample",
+                 foundation("36"),
+                 {"Бетон для фундамента | 152,36 | куб. м", "Арматура Ø12 | 0,135 | т",
+                  "Арматура Ø8 | 0,284 | т", "Пиломатериал 25×150 мм, 6 м | 184 | шт"}},
+        // Rebar is rounded up to the kilogram after the waste: 10 % more.
+        StripRow{"WithTenPercentWaste",
+                 withWaste(foundation("36"), 10),
+                 {"Бетон для фундамента | 167,59 | куб. м", "Арматура Ø12 | 0,148 | т",
+                  "Арматура Ø8 | 0,312 | т", "Пиломатериал 25×150 мм, 6 м | 203 | шт"}},
+        // One diameter for bars and stirrups, one line of it: 6 × (36 + 3 × 0.5)
+        // = 225 m and 717.08 m of stirrups, 942.08 m × 0.617 = 581.26 kg.
+        StripRow{"OneDiameter",
+                 withScheme(foundation("36"), {.bars = 6,
+                                               .barDiameterMm = 10,
+                                               .stirrupDiameterMm = 10,
+                                               .boardThicknessMm = 40,
+                                               .boardWidthMm = 200}),
+                 {"Бетон для фундамента | 152,36 | куб. м", "Арматура Ø10 | 0,582 | т",
+                  "Пиломатериал 40×200 мм, 6 м | 138 | шт"}},
+        StripRow{"NoLengthYet", foundation(""), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The boards of a foundation and of a lumber item of the same size are one line.
+TEST(StripPurchasesInAJob, BoardsOfTheSameSizeAddUp) {
+    Job job;
+    job.items = {foundation("36"), lumber("10")};
+    job.items[0].scheme.boardThicknessMm = 40;
+    job.items[0].scheme.boardWidthMm = 200;
+    QStringList boards;
+    for (const PurchaseLine& line : materialTotals(job).lines) {
+        if (line.material.startsWith(s("Пиломатериал"))) boards << lineTexts({line});
+    }
+    // 165.6 m² in boards of 0.2 × 6 m: 138, and 10 of the lumber item.
+    EXPECT_EQ(boards, QStringList{s("Пиломатериал 40×200 мм, 6 м | 148 | шт")});
+}
+
 // ---- an item's mix ----------------------------------------------------------------
 
 // The litres of finished mix an item needs, whole and rounded up.
