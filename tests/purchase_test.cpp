@@ -472,6 +472,9 @@ TEST(MixForAnItem, TakesTheItemsMortarOrConcreteInWholeLitres) {
     EXPECT_EQ(mixLitresFor(foundation("")), std::nullopt);
     EXPECT_EQ(mixLitresFor(lumber()), std::nullopt);
     EXPECT_EQ(mixLitresFor(mortar()), std::nullopt);
+    // A block wall laid on mortar is mixed as a brick wall is; on glue, not.
+    EXPECT_EQ(mixLitresFor(blocks("197", Need::MasonryMortar, "151")), 151);
+    EXPECT_EQ(mixLitresFor(blocks("197", Need::BlockGlue, "227")), std::nullopt);
 }
 
 QStringList materials(const Job& job) {
