@@ -54,10 +54,13 @@ double rubles(std::int64_t kopecks) { return asDouble({kopecks, 2}); }
 #ifndef Q_OS_WIN
 // The library prints numbers with the C library, in the thread's locale: in a
 // Russian one it would write 480,5 into the file, which no spreadsheet reads.
-// The C locale's numbers while the book is written, in this thread only.
+// The C locale while the book is written, in this thread only; the book's
+// texts are UTF-8 whatever the locale.
 class CNumbers {
 public:
-    CNumbers() : c_(cNumbersLocale()), previous_(c_ != locale_t{} ? uselocale(c_) : locale_t{}) {}
+    CNumbers()
+        : c_(newlocale(LC_ALL_MASK, "C", locale_t{})),
+          previous_(c_ != locale_t{} ? uselocale(c_) : locale_t{}) {}
     ~CNumbers() {
         if (c_ == locale_t{}) return;
         uselocale(previous_);
@@ -68,15 +71,6 @@ public:
     bool inForce() const { return c_ != locale_t{}; }
 
 private:
-    // The program's locale with the C locale's numbers.
-    static locale_t cNumbersLocale() {
-        const locale_t program = duplocale(LC_GLOBAL_LOCALE);
-        if (program == locale_t{}) return {};
-        const locale_t numbers = newlocale(LC_NUMERIC_MASK, "C", program);
-        if (numbers == locale_t{}) freelocale(program);
-        return numbers;
-    }
-
     locale_t c_;
     locale_t previous_;
 };
