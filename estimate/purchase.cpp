@@ -147,17 +147,24 @@ private:
     QList<PurchaseLine> lines_;
 };
 
-// Width × height (cm) × length (m), in m³ to 0.01, with the waste allowance.
-std::optional<Decimal> stripConcrete(const Estimate& item) {
+// The strip's width × height (cm) × length (m), scaled by 10^-shift: 4 gives
+// m³, 1 gives litres. None before the length is typed, or when too large.
+std::optional<Decimal> stripVolume(const Estimate& item, int shift) {
     const Quantity* width = findNeed(item.quantities, Need::StripWidth);
     const Quantity* height = findNeed(item.quantities, Need::StripHeight);
     const std::optional<Decimal> length = readStripLength(item.stripLength);
     if (width == nullptr || height == nullptr || !length) return std::nullopt;
     std::optional<Decimal> volume = multiplied(width->amount, height->amount);
     if (volume) volume = multiplied(*volume, *length);
-    // cm × cm × m = 10⁻⁴ m³.
-    if (!volume || volume->decimals + 4 > kMostDecimals) return std::nullopt;
-    return bought({volume->units, volume->decimals + 4}, item.waste, 1, 2);
+    if (!volume || volume->decimals + shift > kMostDecimals) return std::nullopt;
+    return Decimal{volume->units, volume->decimals + shift};
+}
+
+// In m³ to 0.01, with the waste allowance; cm × cm × m = 10⁻⁴ m³.
+std::optional<Decimal> stripConcrete(const Estimate& item) {
+    const std::optional<Decimal> volume = stripVolume(item, 4);
+    if (!volume) return std::nullopt;
+    return bought(*volume, item.waste, 1, 2);
 }
 
 // Lumber by the piece: ⌈volume × (100 + w) / 100 / piece⌉, from the exact
@@ -299,15 +306,8 @@ std::optional<std::int64_t> mixLitresFor(const Estimate& item) {
     if (const Quantity* mortar = findNeed(item.quantities, Need::MasonryMortar)) {
         litres = mortar->amount;
     } else if (needsStripLength(item)) {
-        const Quantity* width = findNeed(item.quantities, Need::StripWidth);
-        const Quantity* height = findNeed(item.quantities, Need::StripHeight);
-        const std::optional<Decimal> length = readStripLength(item.stripLength);
-        if (width == nullptr || height == nullptr || !length) return std::nullopt;
-        std::optional<Decimal> volume = multiplied(width->amount, height->amount);
-        if (volume) volume = multiplied(*volume, *length);
         // cm × cm × m = 0.1 l.
-        if (!volume || volume->decimals + 1 > kMostDecimals) return std::nullopt;
-        litres = Decimal{volume->units, volume->decimals + 1};
+        litres = stripVolume(item, 1);
     }
     if (!litres) return std::nullopt;
     const std::optional<Decimal> whole = bought(*litres, 0, 1, 0);

@@ -1180,6 +1180,30 @@ QStringList csvShopping(EstimateTest& t, bool withQuantities = false) {
     return bought;
 }
 
+// Saves the job as a file, clears the list and opens the file again, as a
+// user does with the list's buttons.
+void saveClearAndOpen(EstimateTest& t) {
+    QWidget* screen = t.find("estimateListScreen");
+    QTemporaryDir folder;
+    bool asked = false;
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("дом")), asked);
+        t.click(test::find(*screen, "saveEstimateListAsButton"));
+    }
+    ASSERT_TRUE(asked);
+    {
+        const test::MessageBoxCatcher confirm;
+        t.click(test::find(*screen, "clearEstimateListButton"));
+    }
+    ASSERT_EQ(rows(t.find<QListView>("estimateListItems")), 0);
+    bool opened = false;
+    {
+        const test::DialogHandler answer = saveAs(folder.filePath(s("дом.kladomer")), opened);
+        t.click(test::find(*screen, "openEstimateListButton"));
+    }
+    ASSERT_TRUE(opened);
+}
+
 // A brick wall's mortar mixed from bags through the list: the mix calculator
 // opens for the chosen wall with its litres, the mix added stands under it,
 // and the job buys cement and sand instead of ready mortar, also once saved,
@@ -1237,24 +1261,7 @@ TEST_F(EstimateTest, AWallsMortarIsMixedFromBagsThroughTheList) {
     EXPECT_FALSE(mixed.contains(s("Раствор кладочный | куб. м")));
 
     // Saved, cleared and opened again: the same purchases.
-    QTemporaryDir folder;
-    {
-        bool asked = false;
-        const test::DialogHandler answer = saveAs(folder.filePath(s("дом")), asked);
-        click(test::find(*screen, "saveEstimateListAsButton"));
-        ASSERT_TRUE(asked);
-    }
-    {
-        const test::MessageBoxCatcher confirm;
-        click(test::find(*screen, "clearEstimateListButton"));
-    }
-    ASSERT_EQ(rows(items), 0);
-    {
-        bool opened = false;
-        const test::DialogHandler answer = saveAs(folder.filePath(s("дом.kladomer")), opened);
-        click(test::find(*screen, "openEstimateListButton"));
-        ASSERT_TRUE(opened);
-    }
+    saveClearAndOpen(*this);
     ASSERT_EQ(rows(items), 2);
     EXPECT_EQ(csvShopping(*this), mixed);
 
@@ -1322,24 +1329,8 @@ TEST_F(EstimateTest, AFoundationsRebarAndFormworkFollowItsSchemeOnTheList) {
         << changed.join(u'\n').toStdString();
     EXPECT_FALSE(changed.contains(s("Арматура Ø12 | 0,135 | т")));
 
-    // Saved and opened again, with its scheme.
-    QTemporaryDir folder;
-    {
-        bool asked = false;
-        const test::DialogHandler answer = saveAs(folder.filePath(s("фундамент")), asked);
-        click(test::find(*screen, "saveEstimateListAsButton"));
-        ASSERT_TRUE(asked);
-    }
-    {
-        const test::MessageBoxCatcher confirm;
-        click(test::find(*screen, "clearEstimateListButton"));
-    }
-    {
-        bool opened = false;
-        const test::DialogHandler answer = saveAs(folder.filePath(s("фундамент.kladomer")), opened);
-        click(test::find(*screen, "openEstimateListButton"));
-        ASSERT_TRUE(opened);
-    }
+    // Saved, cleared and opened again, with its scheme.
+    saveClearAndOpen(*this);
     EXPECT_EQ(csvShopping(*this, true), changed);
 }
 
