@@ -24,7 +24,8 @@ if [ -n "${KLADOMER_ARM_TESTS:-}" ]; then read -r -a tests <<<"$KLADOMER_ARM_TES
 # with clone(CLONE_VM | CLONE_VFORK | CLONE_PIDFD), which qemu-user 7.2 refuses
 # (EINVAL), and QProcess has no other way once the kernel offers pidfds. So
 # the cases that read a file back with a host program (pdftotext, pdfinfo,
-# pdffonts, python3) are left to the host's run, and the first frame, which
+# pdffonts, python3: the PDF, the CSV and the Excel workbook) are left to the
+# host's run, and the first frame, which
 # the test takes in a child process of its own, is taken here the way that
 # child takes it and held to the same committed pictures, every pixel.
 run_test() {   # test executable, in the build's tests/ folder
@@ -33,7 +34,10 @@ run_test() {   # test executable, in the build's tests/ folder
         first_frame_test) first_frame ;;
         estimate_test)
             "${emulated[@]}" "./$1" --gtest_brief=1 --gtest_filter="-*PdfSavedThroughTheFileDialog*:\
-EstimateTest.CsvOpensInASpreadsheetWithTheRightColumns:EstimateTest.ThePreviewBreaksPagesWhereThePdfDoes" ;;
+EstimateTest.CsvOpensInASpreadsheetWithTheRightColumns:EstimateTest.ThePreviewBreaksPagesWhereThePdfDoes:\
+EstimateTest.TheExcelWorkbookHoldsTheListsNumbersInAnyLocale:\
+EstimateTest.AWallsMortarIsMixedFromBagsThroughTheList:\
+EstimateTest.AFoundationsRebarAndFormworkFollowItsSchemeOnTheList" ;;
         *) "${emulated[@]}" "./$1" --gtest_brief=1 ;;
     esac
 }
