@@ -19,4 +19,9 @@ namespace kladomer {
 // None when the workbook could not be made.
 std::optional<QByteArray> jobXlsx(const Job& job, const QDate& date);
 
+// The Excel module's entry point (the program loads the module on the first
+// export): the workbook's bytes into `bytes`; false when none could be made.
+using JobXlsxEntry = bool (*)(const Job& job, const QDate& date, QByteArray& bytes);
+inline constexpr char kJobXlsxEntryName[] = "kladomer_job_xlsx_v1";
+
 }  // namespace kladomer

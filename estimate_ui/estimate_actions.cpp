@@ -33,6 +33,7 @@
 #include "estimate_ui/strip_scheme_dialog.h"
 #include "estimate_ui/tool_row.h"
 #include "identity.h"
+#include "print/print_module.h"
 #include "startup/fonts.h"
 
 namespace kladomer {
@@ -426,8 +427,16 @@ void EstimateActions::saveEstimateListCsv() {
 }
 
 void EstimateActions::saveEstimateListXlsx() {
+    // libxlsxwriter lives in a module of its own, loaded on the first export.
+    const auto write =
+        reinterpret_cast<JobXlsxEntry>(loadXlsxEntry(printModuleDirectories(), kJobXlsxEntryName));
     saveThroughDialog(window_.widget, kXlsxFile, job_->job().name,
-                      [this] { return jobXlsx(job_->job(), QDate::currentDate()); });
+                      [this, write]() -> std::optional<QByteArray> {
+                          QByteArray bytes;
+                          if (write == nullptr || !write(job_->job(), QDate::currentDate(), bytes))
+                              return std::nullopt;
+                          return bytes;
+                      });
 }
 
 void EstimateActions::saveEstimateList() {

@@ -16,19 +16,30 @@ QStringList printModuleDirectories() {
             QDir::cleanPath(program.filePath(QString::fromUtf8(kPrintModuleFromProgram)))};
 }
 
-PrintPreviewEntry loadPrintPreview(const QStringList& directories) {
+namespace {
+
+// The function `name` of the module `file` in the first of `directories` that
+// holds a loadable one. Never unloaded: what it made must outlive any use.
+QFunctionPointer loadEntry(const QStringList& directories, const char* file, const char* name) {
     for (const QString& directory : directories) {
-        const QString path = QDir(directory).absoluteFilePath(QString::fromUtf8(kPrintModuleFile));
+        const QString path = QDir(directory).absoluteFilePath(QString::fromUtf8(file));
         if (!QFileInfo(path).isFile()) continue;
-        // Never unloaded: the preview's classes must outlive any use of them.
         QLibrary module(path);
-        if (auto entry =
-                reinterpret_cast<PrintPreviewEntry>(module.resolve(kPrintPreviewEntryName))) {
-            return entry;
-        }
-        qWarning().noquote() << "print module not loaded:" << module.errorString();
+        if (QFunctionPointer entry = module.resolve(name)) return entry;
+        qWarning().noquote() << "module not loaded:" << module.errorString();
     }
     return nullptr;
+}
+
+}  // namespace
+
+PrintPreviewEntry loadPrintPreview(const QStringList& directories) {
+    return reinterpret_cast<PrintPreviewEntry>(
+        loadEntry(directories, kPrintModuleFile, kPrintPreviewEntryName));
+}
+
+QFunctionPointer loadXlsxEntry(const QStringList& directories, const char* name) {
+    return loadEntry(directories, kXlsxModuleFile, name);
 }
 
 }  // namespace kladomer

@@ -16,5 +16,8 @@ QStringList printModuleDirectories();
 // The print preview of the module in the first of `directories` that holds a
 // loadable one; null when none does.
 PrintPreviewEntry loadPrintPreview(const QStringList& directories);
+// The Excel module's exported function `name`, loaded as the print module is;
+// null when no folder holds a loadable one.
+QFunctionPointer loadXlsxEntry(const QStringList& directories, const char* name);
 
 }  // namespace kladomer
