@@ -93,6 +93,19 @@ grep -q 'libQt6PrintSupport.so.6 => /' <<<"$libraries" || fail "no Print Support
 missing=$(grep 'not found' <<<"$libraries" || true)
 [ -z "$missing" ] || fail "the print module lacks $missing"
 
+# The Excel module beside it, loaded the same way on the first export: it links
+# libxlsxwriter, the executable does not, and the package depends on it.
+xlsx=$module_dir/libkladomer_xlsx.so
+[ -f "$xlsx" ] || fail "no Excel module beside the print module"
+grep -qaF libkladomer_xlsx.so "$program" || fail "the executable does not name libkladomer_xlsx.so"
+readelf --dynamic "$xlsx" | grep -q 'NEEDED.*libxlsxwriter' \
+    || fail "the Excel module does not link libxlsxwriter"
+! readelf --dynamic "$program" | grep -q 'NEEDED.*libxlsxwriter' \
+    || fail "the executable links libxlsxwriter, which every start would load"
+[[ "$depends" == *libxlsxwriter* ]] || fail "Depends lacks libxlsxwriter: $depends"
+missing=$("${loader[@]:-ldd}" ${loader[@]:+--list} "$xlsx" | grep 'not found' || true)
+[ -z "$missing" ] || fail "the Excel module lacks $missing"
+
 # The menu entry.
 entries=("$root"/usr/share/applications/*.desktop)
 [ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || fail "not one menu entry: ${entries[*]}"
