@@ -63,10 +63,12 @@ std::optional<std::int64_t> openingsArea(std::span<const WallOpening> openings) 
 
 std::string fixedText(std::int64_t units, int decimals, bool trimZeros) {
     std::string digits = std::to_string(units);
-    if (digits.size() <= static_cast<std::size_t>(decimals)) {
-        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    }
-    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
+    // Split and joined rather than inserted into: GCC 12's optimiser warns of
+    // an overlap that std::string::insert cannot have.
+    const std::size_t point = digits.size() - places;
+    digits = digits.substr(0, point) + '.' + digits.substr(point);
     if (trimZeros) {
         while (digits.back() == '0') digits.pop_back();
         if (digits.back() == '.') digits.pop_back();
