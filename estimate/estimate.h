@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "calc/strip_reinforcement.h"
 #include "estimate/quantity.h"
+#include "estimate/strip_reinforcement.h"
 
 namespace kladomer {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "calc/strip_reinforcement.h"
+#include "estimate/strip_reinforcement.h"
 
 class QWidget;
 

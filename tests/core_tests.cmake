@@ -6,3 +6,6 @@ set(KLADOMER_CORE_TESTS numbers_test wide_test extended_x87_test foundation_test
 # 128-bit arithmetic forced (KLADOMER_PORTABLE_WIDE), so that path is tested
 # where the compiler has __int128 too.
 set(KLADOMER_PORTABLE_WIDE_TESTS numbers_test extended_x87_test blocks_test)
+# Qt-free rules kept in another room, compiled into their test so that the
+# cross-CPU build runs it too (paths from the checkout's root).
+set(KLADOMER_CORE_TEST_EXTRA_strip_reinforcement_test estimate/strip_reinforcement.cpp)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The include map's check fails where it must: a scratch copy of the program's
-# folders and map, with one include the map forbids (estimate/ -> controls/) and
+# folders and map, with one include the map forbids (a calculator's rules in estimate/) and
 # then one loop between two rooms, each fails scripts/include_graph.py; the
 # copy as it is passes.
 # Usage: include_graph_check.sh <checkout>
@@ -24,8 +24,8 @@ check() {   # expected-exit expected-message
 }
 copy
 check 0 "form -> estimate"
-echo '#include "controls/label.h"' >>"$scratch/tree/estimate/money.cpp"
-check 1 "not allowed by the map: estimate -> controls"
+echo '#include "calc/mortar.h"' >>"$scratch/tree/estimate/money.cpp"
+check 1 "not allowed by the map: estimate -> calc"
 copy
 echo '#include "form/main_window.h"' >>"$scratch/tree/controls/label.cpp"
 check 1 "not allowed by the map: controls -> form"

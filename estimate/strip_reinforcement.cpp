@@ -1,4 +1,4 @@
-#include "calc/strip_reinforcement.h"
+#include "estimate/strip_reinforcement.h"
 
 #include <initializer_list>
 
