@@ -67,6 +67,7 @@ struct Options {
     bool check = false;
     bool verbose = false;
     bool openingsOnly = false;
+    std::string callgrindOut;  // A folder for callgrind's profiles; empty: none are kept.
 };
 
 struct Sample {
@@ -359,7 +360,11 @@ Sample runOnce(const Options& options, const std::string& program,
         // pause as the timed runs: the probe switches collection on and off around it. The
         // preloaded probe passes through valgrind's own launcher, which loads it and does
         // nothing with it.
-        args = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program};
+        const std::string profile = options.callgrindOut.empty()
+                                        ? std::string("/dev/null")
+                                        : options.callgrindOut + "/callgrind." +
+                                              (opening ? opening->label : "start") + ".out";
+        args = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, program};
         if (opening == nullptr) {
             std::erase_if(environment, [](const std::string& entry) {
                 return entry.rfind("KLADOMER_BENCH_SETTLE_MS=", 0) == 0;
@@ -462,6 +467,7 @@ void usage() {
         "  --no-callgrind    do not count instructions to the first frame under callgrind\n"
         "  --probe PATH      the preloaded frame probe\n"
         "  --openings-only   measure only the panels' first openings\n"
+        "  --callgrind-out DIR  keep callgrind's profiles there (callgrind.<opening>.out)\n"
         "  --check           exit with 1 when a ratio, an opening or a press is over its budget\n"
         "  --verbose         print every run and the programs' messages\n");
 }
@@ -515,6 +521,8 @@ Options parse(int argc, char** argv) {
             options.probe = value(i);
         } else if (arg == "--openings-only") {
             options.openingsOnly = true;
+        } else if (arg == "--callgrind-out") {
+            options.callgrindOut = value(i);
         } else if (arg == "--check") {
             options.check = true;
         } else if (arg == "--verbose") {
