@@ -1,7 +1,8 @@
 // One program, one job: a second start (a job file double-clicked while the
 // window is open, or the menu entry again) hands its file to the running
-// window and exits. The window listens on a local socket that only its own
-// user can reach, named after the user's data folder, where the kept job is.
+// window and exits. The window listens on a local socket (a named pipe on
+// Windows) that only its own user can reach, named after the user's data
+// folder, where the kept job is.
 #pragma once
 
 #include <QByteArray>
@@ -35,6 +36,9 @@ private:
     // Listens at the socket named `name`; false when something is there
     // already, or the socket cannot be made.
     bool listenAt(const QString& name);
+
+    std::function<void(const QString&)> received_;
+#ifndef Q_OS_WIN
     void answer();
     void stopListening();
 
@@ -44,7 +48,7 @@ private:
     QByteArray listenPath_;
     quint64 listenDevice_ = 0;
     quint64 listenInode_ = 0;
-    std::function<void(const QString&)> received_;
+#endif
 };
 
 }  // namespace kladomer

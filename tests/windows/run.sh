@@ -8,7 +8,9 @@
 # 2. the real kladomer.exe from the shipped folder on Qt's windows platform:
 #    its first frame, then the lumber calculator opened with a click, a worked
 #    example typed and pressed, and the estimate copied; the clipboard must
-#    hold the same figures as on Linux. Screenshots land in the build folder;
+#    hold the same figures as on Linux. Then a second start with a job file,
+#    which hands it to the running window and ends. Screenshots land in the
+#    build folder;
 # 3. the installer run silently (/S): the program installed, its shortcut and
 #    its entry among the installed programs there, the installed program
 #    started once, then uninstalled without a trace.
@@ -126,6 +128,47 @@ wait_for_window
 wait_for_frame "$build/windows_start.png"
 press_lumber_example windows
 echo "== the window drew its start screen and the lumber example's figures are Linux's"
+
+# A second start with a job file hands it to the running window over the named
+# pipe and ends; the window keeps that job, its price with it.
+cat >"$workdir/house.kladomer" <<'JOB'
+{
+  "format": "kladomer-job",
+  "version": 2,
+  "name": "Баня у пруда",
+  "address": "",
+  "items": [
+    {
+      "calculator": "Пиломатериал",
+      "title": "Пиломатериал",
+      "date": "2026-12-16",
+      "inputs": [{"name": "Толщина", "value": "40", "unit": "мм"}],
+      "results": [{"name": "Объем", "value": "0.360", "unit": "куб. м"}],
+      "lines": [],
+      "waste": 10,
+      "stripLength": ""
+    }
+  ],
+  "bagKg": 50,
+  "prices": {
+    "Доска, куб. м": 1234500
+  }
+}
+JOB
+began=$SECONDS
+timeout 120 wine "$shipped/kladomer.exe" "$(winpath "$workdir/house.kladomer")" \
+    >"$workdir/second.log" 2>&1 || fail "the second start failed ($?)"
+kill -0 "$program" 2>/dev/null || fail "the first window ended"
+kept=""
+for _ in $(seq 1 300); do
+    kept=$(find "$WINEPREFIX/drive_c/users" -name job.kladomer -print -quit)
+    [ -n "$kept" ] && grep -q 'Баня у пруда' "$kept" && break
+    sleep 0.2
+done
+[ -n "$kept" ] && grep -q 'Баня у пруда' "$kept" || fail "the window did not take the handed-over job"
+grep -q '"Доска, куб. м": 1234500' "$kept" || fail "the job's price was lost: $(cat "$kept")"
+[ "$(xdotool search --onlyvisible --name '^Кладомер$' | wc -l)" -eq 1 ] || fail "a second window opened"
+echo "== a second start handed its job to the window and ended in $((SECONDS - began)) s"
 kill "$program" 2>/dev/null || true
 timeout 60 wineserver -k || true
 
