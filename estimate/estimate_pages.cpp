@@ -173,11 +173,15 @@ std::unique_ptr<QTextDocument> itemBlock(const QString& heading, const Estimate&
     QTextCursor cursor(document.get());
     if (!heading.isEmpty()) cursor.insertText(heading, textFormat(13, true));
     const bool hasResults = !estimate.results.isEmpty() || !estimate.resultLines.isEmpty();
-    const int rows = 2 + figureRows(estimate.inputs) +
-                     (hasResults ? 1 + figureRows(estimate.results) +
-                                       static_cast<int>(estimate.resultLines.size())
-                                 : 0) +
-                     (purchases.isEmpty() ? 0 : 1 + static_cast<int>(purchases.size()));
+    // What a strip's purchases were reckoned for.
+    const bool showsLength =
+        !purchases.isEmpty() && needsStripLength(estimate) && !estimate.stripLength.isEmpty();
+    const int rows =
+        2 + figureRows(estimate.inputs) +
+        (hasResults
+             ? 1 + figureRows(estimate.results) + static_cast<int>(estimate.resultLines.size())
+             : 0) +
+        (purchases.isEmpty() ? 0 : 1 + static_cast<int>(purchases.size())) + (showsLength ? 1 : 0);
     TableWriter table(cursor, rows, {50, 32, 18});
     table.row(QStringLiteral("Параметр"), QStringLiteral("Значение"), QStringLiteral("Ед. изм."),
               true);
@@ -194,6 +198,10 @@ std::unique_ptr<QTextDocument> itemBlock(const QString& heading, const Estimate&
                                 QString::number(estimate.waste) + QStringLiteral(" %)")
                           : kPurchaseHeading,
                       true);
+        if (showsLength) {
+            table.row(QStringLiteral("Длина ленты"), estimate.stripLength, QStringLiteral("м"),
+                      false);
+        }
         for (const PurchaseLine& line : purchases) {
             table.row(line.material, decimalText(line.quantity), line.countedUnit(), false);
         }

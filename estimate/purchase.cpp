@@ -284,10 +284,7 @@ std::optional<StripReinforcement> stripFigures(const Estimate& item) {
 
 QList<PurchaseLine> purchaseLines(const Job& job, qsizetype index) {
     const Estimate& item = job.items[index];
-    const bool mixed = item.id != 0 && std::ranges::any_of(job.items, [&item](const Estimate& mix) {
-                           return mix.mixFor == item.id;
-                       });
-    return purchaseLines(item, job.bagKg, mixed);
+    return purchaseLines(item, job.bagKg, mixedItems(job).contains(item.id));
 }
 
 QSet<quint64> mixedItems(const Job& job) {

@@ -515,6 +515,29 @@ TEST_F(EstimatePagesTest, AnItemLongerThanAPageRunsOnWithItsRowsWhole) {
     for (int i = 0; i < 120; ++i) EXPECT_TRUE(all.contains(s("Проем %1 90 см").arg(i + 1))) << i;
 }
 
+// A strip's purchases are reckoned for its typed length, which the page shows beside them.
+TEST_F(EstimatePagesTest, AStripsLengthStandsOverItsPurchases) {
+    Estimate strip = withQuantities(
+        {s("Фундамент"),
+         s("Фундамент"),
+         {{s("Тип грунта"), s("Глины")}},
+         {{s("Ширина фундамента"), s("40"), s("см")}, {s("Высота фундамента"), s("120"), s("см")}},
+         {},
+         QDate(2026, 12, 17)});
+    for (const char* length : {"24.5", ""}) {
+        strip.stripLength = s(length);
+        const Job job{s("Дом"), {}, {strip}};
+        const QString text =
+            pdfPageText(estimatePdf(EstimatePages::forJob(job, QDate(2026, 12, 17))), 1);
+        if (*length != '\0') {
+            EXPECT_TRUE(text.contains(s("Длина ленты 24.5 м"))) << text.toStdString();
+        } else {
+            // No length typed: nothing bought, and no length shown.
+            EXPECT_FALSE(text.contains(s("Длина ленты"))) << text.toStdString();
+        }
+    }
+}
+
 // ---- taking back ------------------------------------------------------------------------
 
 TEST(EstimateJobTest, RemovalsAndClearingComeBackWhereTheyStood) {
