@@ -12,8 +12,9 @@
 #    which hands it to the running window and ends. Screenshots land in the
 #    build folder;
 # 3. the installer run silently (/S): the program installed, its shortcut and
-#    its entry among the installed programs there, the installed program
-#    started once, then uninstalled without a trace.
+#    its entry among the installed programs and the job files' type there, a
+#    job file opened through that type by the installed program, then
+#    uninstalled without a trace but the user's own data.
 #
 #   tests/windows/run.sh <Windows build dir> <Windows libraries' prefix>
 #
@@ -32,6 +33,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 shipped=$build/ship/kladomer-$version
 installer=$build/kladomer-$version-setup.exe
 [ -f "$shipped/kladomer.exe" ] && [ -f "$installer" ] || fail "nothing shipped in $build (make windows)"
+# Its manifest, embedded as a resource, declares per-monitor DPI awareness.
+grep -qa '<dpiAwareness[^>]*>PerMonitorV2' "$shipped/kladomer.exe" ||
+    fail "kladomer.exe declares no per-monitor DPI awareness in its manifest"
 
 begin_scratch
 export WINEPREFIX=$workdir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -181,18 +185,43 @@ shortcut=$(find "$WINEPREFIX/drive_c/ProgramData" -name 'Кладомер.lnk' |
 [ -n "$shortcut" ] || fail "no Start-menu shortcut"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kladomer'
 timeout 60 wine reg query "$key" /v DisplayName >"$workdir/reg.log" 2>&1 || fail "no entry among the installed programs"
-start installed.log timeout 300 wine "$installed/kladomer.exe"
-program=$!
+# A job file opened as the Explorer opens it, through its registered type:
+# the installed program starts with it and keeps it.
+timeout 60 wine reg query 'HKLM\Software\Classes\.kladomer' /ve >"$workdir/type.log" 2>&1 &&
+    grep -q 'Kladomer.Job' "$workdir/type.log" || fail "no file type for .kladomer: $(cat "$workdir/type.log")"
+timeout 60 wine reg query 'HKLM\Software\Classes\Kladomer.Job\shell\open\command' /ve \
+    >"$workdir/command.log" 2>&1 && grep -qF 'kladomer.exe" "%1"' "$workdir/command.log" ||
+    fail "no open command for job files: $(cat "$workdir/command.log")"
+rm -f "$kept"
+sed 's/Баня у пруда/Дача у леса/' "$workdir/house.kladomer" >"$workdir/cottage.kladomer"
+timeout 60 wine start /unix "$workdir/cottage.kladomer" || fail "the job file did not open"
 wait_for_window
 wait_for_frame "$build/installed_start.png"
-kill "$program" 2>/dev/null || true
+for _ in $(seq 1 300); do
+    [ -f "$kept" ] && grep -q 'Дача у леса' "$kept" && break
+    sleep 0.2
+done
+grep -q 'Дача у леса' "$kept" 2>/dev/null || fail "the job file opened from its type was not taken"
 timeout 60 wineserver -k || true
+# A remembered price where the program keeps them (QSettings' user folder).
+user_home=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+prices="$user_home/AppData/Roaming/kladomer/prices.ini"
+mkdir -p "$(dirname "$prices")"
+printf '[General]\nprice=1\n' >"$prices"
 timeout 300 wine "$installed/uninstall.exe" /S || fail "the uninstaller failed"
 # The uninstaller copies itself away and runs from there: wait for it.
 timeout 120 wineserver -w || true
 [ ! -e "$installed" ] || fail "left behind: $(find "$installed" | head)"
 [ -z "$(find "$WINEPREFIX/drive_c/ProgramData" -name 'Кладомер.lnk')" ] || fail "the shortcut is left"
 if timeout 60 wine reg query "$key" >/dev/null 2>&1; then fail "the entry is left among the installed programs"; fi
-echo "== installed, started and uninstalled"
+for type_key in '.kladomer' 'Kladomer.Job'; do
+    if timeout 60 wine reg query "HKLM\\Software\\Classes\\$type_key" >/dev/null 2>&1; then
+        fail "the file type $type_key is left"
+    fi
+done
+# The user's own data stays: the kept job and the remembered prices.
+grep -q 'Дача у леса' "$kept" || fail "the uninstaller took the kept job"
+[ -f "$prices" ] || fail "the uninstaller took the remembered prices"
+echo "== installed, a job file opened from its type, and uninstalled"
 echo "windows tests passed; screenshots: $build/windows_start.png $build/windows_lumber.png" \
     "$build/installed_start.png"
