@@ -19,8 +19,8 @@
 #include "calc/foundation.h"
 #include "controls/combo_box.h"
 #include "controls/panel.h"
-#include "tests/gui_test_main.h"
-#include "tests/widget_driver.h"
+#include "tests/support/gui_test_main.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tests/gui_test_main.h"
-#include "tests/widget_driver.h"
+#include "tests/support/gui_test_main.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -22,7 +24,7 @@
 #include "form/foundation_panel.h"
 #include "form/lumber_panel.h"
 #include "form/main_window.h"
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -379,6 +381,19 @@ TEST_F(FormTest, LayoutFollowsALargeWindowAndKeepsTheCornerButton) {
                   {"Memo1", 431, 310},
                   {"SpeedButton1", 1307, 158}});
     EXPECT_TRUE(shown("Panel5"));
+}
+
+// At or above the design size the scroller that serves small screens stays out of sight.
+TEST_F(FormTest, AtOrAboveTheDesignSizeTheContentFillsTheWindowWithoutScrollBars) {
+    auto* scroller = find<QScrollArea>("contentScroller");
+    QWidget* content = find("centralwidget");
+    for (const QSize size : {QSize(1236, 780), QSize(1237, 781), QSize(1600, 1000)}) {
+        resizeTo(size.width(), size.height());
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << size.width();
+        EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << size.width();
+        EXPECT_EQ(content->mapTo(&form, QPoint(0, 0)), QPoint(0, 0)) << size.width();
+        EXPECT_EQ(content->size(), form.size()) << size.width();
+    }
 }
 
 TEST_F(FormTest, SmallerThanTheMinimumSnapsBackOnlyWhereTooSmall) {

@@ -11,7 +11,7 @@
 
 #include "controls/label.h"
 #include "form/main_window.h"
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {

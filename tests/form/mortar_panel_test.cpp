@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <initializer_list>
 
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
