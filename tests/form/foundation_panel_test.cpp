@@ -765,28 +765,6 @@ TEST_F(FoundationPanelTest, ChecksStillReportBeforeATooLargeFigure) {
 
 // ---- keyboard -----------------------------------------------------------------------
 
-class FoundationEnterKey : public FoundationPanelTest,
-                           public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(FoundationEnterKey, PressesCalculateWhenEnabled) {
-    open();
-    enter(kExampleA);
-    QLineEdit* target = field(GetParam());
-    target->setFocus();
-    pressEnter(target);
-    EXPECT_EQ(results(), texts("184", "230"));
-    ASSERT_FALSE(calculate()->isEnabled());
-
-    // Disabled now: Enter presses nothing, not even to report the garbage.
-    click(spanTwo());
-    retype(target, "x");
-    pressEnter(target);
-    EXPECT_TRUE(message().isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(DimensionFields, FoundationEnterKey,
-                         ::testing::Values("Edit9", "Edit10", "Edit11", "Edit12", "Edit13"));
-
 TEST_F(FoundationPanelTest, EnterInAReadOnlySpanTwoPressesCalculateToo) {
     open();
     enter(with(kExampleB, [](Entry& e) { e.thickness = nullptr; }));

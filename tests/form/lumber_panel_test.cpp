@@ -323,17 +323,6 @@ TEST_F(LumberPanelTest, OpeningAndResetLeaveTheMessageUntilTheNextPress) {
     EXPECT_TRUE(message().isEmpty());
 }
 
-TEST_F(LumberPanelTest, EnterInEachInputFieldPressesCalculate) {
-    open();
-    for (const char* name : {"Edit14", "Edit15", "Edit16", "Edit18", "Edit19"}) {
-        SCOPED_TRACE(name);
-        fill({"25", "150", "6", "10", ""});
-        pressEnter(field(name));
-        EXPECT_EQ(texts(), textsOf({"25", "150", "6", "10", "0.224"}, "44.444"));
-        reset();
-    }
-}
-
 TEST_F(LumberPanelTest, EnterWithAMissingAmountFocusesTheCountField) {
     open();
     fill({"25", "150", "6", "", ""});

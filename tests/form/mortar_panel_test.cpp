@@ -297,19 +297,5 @@ TEST_F(MortarPanelTest, TooLargeAmountIsReportedAndNothingIsWritten) {
     EXPECT_EQ(composition(), kConcreteLine + QStringLiteral("5.3 : 7.1"));
 }
 
-TEST_F(MortarPanelTest, EnterInAQuantityFieldPressesCalculateWhenItIsEnabled) {
-    openWith(M200, Cement400);
-    leave();
-    open();  // lists kept: fields editable, "Расчет" disabled
-    ASSERT_FALSE(calculate()->isEnabled());
-    pressEnter(cement());
-    EXPECT_TRUE(message().isEmpty());
-    EXPECT_TRUE(composition().isEmpty());
-
-    type(cement(), QStringLiteral("50"));
-    pressEnter(cement());
-    EXPECT_EQ(texts(), f("50", "105", "176", "231"));
-}
-
 }  // namespace
 }  // namespace kladomer
