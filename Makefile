@@ -128,7 +128,7 @@ package: deps
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	rm -f $(PACKAGE_DIR)/kladomer_*.deb
 	cd $(PACKAGE_DIR) && cpack -G DEB
-	tests/package_check.sh $(PACKAGE_DIR)/kladomer_*.deb
+	tests/desktop/package_check.sh $(PACKAGE_DIR)/kladomer_*.deb
 else
 package: DEPS = package arm
 package: deps
@@ -141,7 +141,7 @@ package: deps
 	&& cmake --build $(PACKAGE_DIR)-$(ARCH) -j $(JOBS) \
 	&& rm -f $(PACKAGE_DIR)-$(ARCH)/kladomer_*.deb \
 	&& (cd $(PACKAGE_DIR)-$(ARCH) && DPKG_ADMINDIR=$$sysroot/var/lib/dpkg cpack -G DEB) \
-	&& tests/package_check.sh --root $$sysroot $(PACKAGE_DIR)-$(ARCH)/kladomer_*_$(ARCH).deb
+	&& tests/desktop/package_check.sh --root $$sysroot $(PACKAGE_DIR)-$(ARCH)/kladomer_*_$(ARCH).deb
 endif
 
 bench: build

@@ -32,7 +32,7 @@ def listed(text, word):
 
 def checks(root, name, cls):
     """Each requirement as (what, met)."""
-    driver = read(root, "tests/widget_driver.h")
+    driver = read(root, "tests/support/widget_driver.h")
     row = re.search(r"Calculator (k\w+)\{\"" + re.escape(name) + r"\"", driver)
     table = re.search(r"kCalculators\[\] = \{([^}]*)\}", driver)
     estimate = read(root, f"form/{name}_estimate.cpp")
@@ -41,9 +41,9 @@ def checks(root, name, cls):
     yield "calc/%s.h and .cpp in calc/CMakeLists.txt" % name, (
         (root / f"calc/{name}.h").exists() and (root / f"calc/{name}.cpp").exists()
         and listed(read(root, "calc/CMakeLists.txt"), f"{name}.cpp"))
-    yield "tests/%s_test.cpp in tests/core_tests.cmake" % name, (
-        (root / f"tests/{name}_test.cpp").exists()
-        and listed(read(root, "tests/core_tests.cmake"), f"{name}_test"))
+    yield "tests/calc/%s_test.cpp in tests/core_tests.cmake" % name, (
+        (root / f"tests/calc/{name}_test.cpp").exists()
+        and listed(read(root, "tests/core_tests.cmake"), f"calc/{name}_test"))
     yield "fuzz/%s_fuzz.cpp in KLADOMER_FUZZ_TARGETS (fuzz/CMakeLists.txt)" % name, (
         (root / f"fuzz/{name}_fuzz.cpp").exists()
         and listed(" ".join(re.findall(r"set\(KLADOMER_FUZZ_TARGETS([^)]*)\)",
@@ -55,21 +55,21 @@ def checks(root, name, cls):
                      f"{name}_estimate.cpp"))
     yield "a row createPanel<%s> in MainWindow's table (form/main_window.cpp)" % cls, (
         f"createPanel<{cls}>" in read(root, "form/main_window.cpp"))
-    yield "a row in kCalculators (tests/widget_driver.h)", (
+    yield "a row in kCalculators (tests/support/widget_driver.h)", (
         row is not None and table is not None and listed(table.group(1), row.group(1)))
-    yield "tests/%s_panel_test.cpp in tests/CMakeLists.txt" % name, (
-        (root / f"tests/{name}_panel_test.cpp").exists()
-        and listed(read(root, "tests/CMakeLists.txt"), f"{name}_panel_test"))
+    yield "tests/form/%s_panel_test.cpp in tests/CMakeLists.txt" % name, (
+        (root / f"tests/form/{name}_panel_test.cpp").exists()
+        and listed(read(root, "tests/CMakeLists.txt"), f"form/{name}_panel_test.cpp"))
     yield "its pictures, opened and with a result, in tests/screens/", (
         any(screens.glob(f"{name}_opened_*.png")) and any(screens.glob(f"{name}_result_*.png")))
     # The tests with a table of their own beside kCalculators: each names the
     # calculator's row of kCalculators in its rows.
-    for test, what in (("accessibility_test.cpp", "the names, descriptions, title, message and "
+    for test, what in (("controls/accessibility_test.cpp", "the names, descriptions, title, message and "
                         "result it announces"),
-                       ("keyboard_focus_test.cpp", "its opening by the keyboard"),
-                       ("estimate_test.cpp", "its record's text, its fields' units, its bare "
+                       ("form/keyboard_focus_test.cpp", "its opening by the keyboard"),
+                       ("estimate_ui/estimate_test.cpp", "its record's text, its fields' units, its bare "
                         "panel and what it buys"),
-                       ("screens_test.cpp", "its worked example's picture")):
+                       ("form/screens_test.cpp", "its worked example's picture")):
         yield "rows in tests/%s: %s" % (test, what), (
             row is not None and re.search(r"\b" + row.group(1) + r"\b",
                                           read(root, "tests/" + test)) is not None)

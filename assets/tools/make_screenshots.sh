@@ -16,8 +16,8 @@ repo=$(dirname "$(dirname "$tools")")
 program=$(realpath "${1:-$repo/build/kladomer}")
 out=$repo/desktop/screenshots
 
-# shellcheck source=SCRIPTDIR/../../tests/e2e_common.sh
-. "$repo/tests/e2e_common.sh"
+# shellcheck source=SCRIPTDIR/../../tests/e2e/e2e_common.sh
+. "$repo/tests/e2e/e2e_common.sh"
 "$repo/scripts/install-packages.sh" xvfb xauth x11-utils xdotool imagemagick openbox
 [ -x "$program" ] || { echo "no program at $program: build it first (make build)" >&2; exit 1; }
 

@@ -26,8 +26,8 @@ set -euo pipefail
 root_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 prefix=$(cd "$2" && pwd -P)
-# shellcheck source=SCRIPTDIR/../e2e_common.sh
-. "$root_dir/tests/e2e_common.sh"
+# shellcheck source=SCRIPTDIR/../e2e/e2e_common.sh
+. "$root_dir/tests/e2e/e2e_common.sh"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 shipped=$build/ship/kladomer-$version

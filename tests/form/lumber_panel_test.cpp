@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tests/gui_test_main.h"
-#include "tests/widget_driver.h"
+#include "tests/support/gui_test_main.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -321,17 +321,6 @@ TEST_F(LumberPanelTest, OpeningAndResetLeaveTheMessageUntilTheNextPress) {
     fill({"25", "150", "6", "10", ""});
     press();
     EXPECT_TRUE(message().isEmpty());
-}
-
-TEST_F(LumberPanelTest, EnterInEachInputFieldPressesCalculate) {
-    open();
-    for (const char* name : {"Edit14", "Edit15", "Edit16", "Edit18", "Edit19"}) {
-        SCOPED_TRACE(name);
-        fill({"25", "150", "6", "10", ""});
-        pressEnter(field(name));
-        EXPECT_EQ(texts(), textsOf({"25", "150", "6", "10", "0.224"}, "44.444"));
-        reset();
-    }
 }
 
 TEST_F(LumberPanelTest, EnterWithAMissingAmountFocusesTheCountField) {

@@ -21,7 +21,7 @@
 #include "form/main_window.h"
 #include "startup/command_line.h"
 #include "startup/fonts.h"
-#include "tests/gui_test_main.h"
+#include "tests/support/gui_test_main.h"
 
 namespace kladomer {
 namespace {

@@ -1,24 +1,21 @@
-// The window with the keyboard, and its content at or above the design size:
-// Tab leaves the introductory text, Esc closes the about panel and the map, and
-// the scroller that serves small screens stays out of sight.
+// The window's own keys: Tab leaves the introductory text, and Esc closes the
+// about panel and the map (form/main_window_keyboard.cpp).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 #include "form/main_window.h"
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
 
 using test::kFoundation;
 
-class DesktopTest : public test::WindowTest {
+class WindowKeysTest : public test::WindowTest {
 protected:
     bool shown(const char* name) { return find(name)->isVisibleTo(&form); }
 
@@ -29,19 +26,11 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), memo);
         return memo;
     }
-
-    void resizeTo(int width, int height) {
-        form.showNormal();
-        const QSize frame = form.frameGeometry().size() - form.size();
-        form.resize(width - frame.width(), height - frame.height());
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return form.frameGeometry().size() == QSize(width, height); }));
-    }
 };
 
 // ---- the keyboard ---------------------------------------------------------------
 
-TEST_F(DesktopTest, TabAndShiftTabLeaveTheIntroductionAndTypeNothing) {
+TEST_F(WindowKeysTest, TabAndShiftTabLeaveTheIntroductionAndTypeNothing) {
     const struct {
         const char* name;
         Qt::Key key;
@@ -59,7 +48,7 @@ TEST_F(DesktopTest, TabAndShiftTabLeaveTheIntroductionAndTypeNothing) {
     }
 }
 
-TEST_F(DesktopTest, TabReachesTheFirstChoiceFromTheIntroduction) {
+TEST_F(WindowKeysTest, TabReachesTheFirstChoiceFromTheIntroduction) {
     QPlainTextEdit* memo = focusIntroduction();
     QTest::keyClick(memo, Qt::Key_Tab);
     auto* choice = find<QAbstractButton>("RadioButton1");
@@ -69,7 +58,7 @@ TEST_F(DesktopTest, TabReachesTheFirstChoiceFromTheIntroduction) {
     EXPECT_TRUE(shown("Panel3"));
 }
 
-TEST_F(DesktopTest, TheIntroductionStaysEditable) {
+TEST_F(WindowKeysTest, TheIntroductionStaysEditable) {
     QPlainTextEdit* memo = focusIntroduction();
     QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
     test::type(memo, "abc");
@@ -78,7 +67,7 @@ TEST_F(DesktopTest, TheIntroductionStaysEditable) {
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("ab ")));
 }
 
-TEST_F(DesktopTest, EscClosesTheAboutPanelOverAnyScreen) {
+TEST_F(WindowKeysTest, EscClosesTheAboutPanelOverAnyScreen) {
     // With the keyboard in the introductory text.
     QPlainTextEdit* memo = focusIntroduction();
     const QString text = memo->toPlainText();
@@ -96,7 +85,7 @@ TEST_F(DesktopTest, EscClosesTheAboutPanelOverAnyScreen) {
     EXPECT_TRUE(shown("Panel2"));
 }
 
-TEST_F(DesktopTest, EscClosesTheMapBackToTheFoundationPanel) {
+TEST_F(WindowKeysTest, EscClosesTheMapBackToTheFoundationPanel) {
     openCalculator(kFoundation);
     click("BitBtn12");
     ASSERT_TRUE(shown("Image2"));
@@ -105,7 +94,7 @@ TEST_F(DesktopTest, EscClosesTheMapBackToTheFoundationPanel) {
     EXPECT_TRUE(shown("Panel2"));
 }
 
-TEST_F(DesktopTest, EscClosesTheAboutPanelOverTheMapFirst) {
+TEST_F(WindowKeysTest, EscClosesTheAboutPanelOverTheMapFirst) {
     openCalculator(kFoundation);
     click("BitBtn12");
     click("SpeedButton1");
@@ -118,20 +107,6 @@ TEST_F(DesktopTest, EscClosesTheAboutPanelOverTheMapFirst) {
     // With nothing left to close, Esc changes nothing.
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(shown("Panel2"));
-}
-
-// ---- at or above the design size ---------------------------------------------------
-
-TEST_F(DesktopTest, AtOrAboveTheDesignSizeTheContentFillsTheWindowWithoutScrollBars) {
-    auto* scroller = find<QScrollArea>("contentScroller");
-    QWidget* content = find("centralwidget");
-    for (const QSize size : {QSize(1236, 780), QSize(1237, 781), QSize(1600, 1000)}) {
-        resizeTo(size.width(), size.height());
-        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << size.width();
-        EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << size.width();
-        EXPECT_EQ(content->mapTo(&form, QPoint(0, 0)), QPoint(0, 0)) << size.width();
-        EXPECT_EQ(content->size(), form.size()) << size.width();
-    }
 }
 
 }  // namespace

@@ -45,10 +45,10 @@
 #include "form/foundation_panel.h"
 #include "form/lumber_panel.h"
 #include "form/mortar_panel.h"
-#include "tests/gui_test_main.h"
+#include "tests/support/gui_test_main.h"
 #include "tests/support/small_disk.h"
-#include "tests/widget_driver.h"
-#include "tests/worked_examples.h"
+#include "tests/support/widget_driver.h"
+#include "tests/support/worked_examples.h"
 
 namespace kladomer {
 namespace {

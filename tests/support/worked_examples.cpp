@@ -1,4 +1,4 @@
-#include "tests/worked_examples.h"
+#include "tests/support/worked_examples.h"
 
 #include <utility>
 

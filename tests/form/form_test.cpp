@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QImageReader>
@@ -10,8 +12,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <optional>
+#include <string>
 
 #include "controls/edit.h"
 #include "controls/label.h"
@@ -22,7 +28,7 @@
 #include "form/foundation_panel.h"
 #include "form/lumber_panel.h"
 #include "form/main_window.h"
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -381,6 +387,19 @@ TEST_F(FormTest, LayoutFollowsALargeWindowAndKeepsTheCornerButton) {
     EXPECT_TRUE(shown("Panel5"));
 }
 
+// At or above the design size the scroller that serves small screens stays out of sight.
+TEST_F(FormTest, AtOrAboveTheDesignSizeTheContentFillsTheWindowWithoutScrollBars) {
+    auto* scroller = find<QScrollArea>("contentScroller");
+    QWidget* content = find("centralwidget");
+    for (const QSize size : {QSize(1236, 780), QSize(1237, 781), QSize(1600, 1000)}) {
+        resizeTo(size.width(), size.height());
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << size.width();
+        EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << size.width();
+        EXPECT_EQ(content->mapTo(&form, QPoint(0, 0)), QPoint(0, 0)) << size.width();
+        EXPECT_EQ(content->size(), form.size()) << size.width();
+    }
+}
+
 TEST_F(FormTest, SmallerThanTheMinimumSnapsBackOnlyWhereTooSmall) {
     resizeTo(1000, 900);
     EXPECT_EQ(form.frameGeometry().size(), QSize(1236, 900));
@@ -613,72 +632,104 @@ TEST_F(FormTest, TabOrderOfEachPanel) {
     }
 }
 
-TEST_F(FormTest, FontsAreTheBundledFacesAtTheirPixelSizes) {
-    openEveryPanel();
-    const struct {
-        const char* control;
-        const char* family;
-        int pixels;
-        bool bold;
-        bool italic;
-    } fonts[] = {
-        {"Label1", "Liberation Sans", 40, true, true},
-        {"Memo1", "DejaVu Sans", 18, false, false},
-        {"RadioButton1", "Liberation Sans", 19, false, false},
-        {"Label2", "Liberation Sans", 16, true, false},
-        {"Label3", "DejaVu Sans", 13, true, false},
-        {"Label25", "DejaVu Sans", 13, true, false},
-        {"Label13", "Liberation Sans", 11, true, false},
-        {"Label9", "Liberation Sans", 16, true, false},
-        {"Edit1", "Liberation Sans", 16, true, false},
-        {"Edit5", "Liberation Sans", 13, true, false},
-        {"LabeledEdit1", "Liberation Sans", 16, true, false},
-        {"ComboBox6", "Liberation Sans", 13, true, false},
-        {"BitBtn2", "Liberation Sans", 19, true, false},
-        {"BitBtn12", "Liberation Sans", 13, true, false},
-        {"Memo2", "Liberation Sans", 11, false, false},
-        {"Label37", "Old Standard TT", 48, true, true},
-        {"Label38", "DejaVu Sans", 13, true, true},
-        {"Label46", "DejaVu Sans", 11, false, false},
-    };
-    for (const auto& entry : fonts) {
-        const QFont font = find(entry.control)->font();
-        const QFontInfo info(font);
-        EXPECT_EQ(info.family(), QString::fromLatin1(entry.family)) << entry.control;
-        EXPECT_EQ(font.pixelSize(), entry.pixels) << entry.control;
-        EXPECT_EQ(font.bold(), entry.bold) << entry.control;
-        EXPECT_EQ(font.italic(), entry.italic) << entry.control;
+// The font the look gives a widget of the role in the widget's place: a fresh
+// label beside it, given the widget's own exceptions and then its role.
+QFont roleFontInPlace(const QWidget* widget, Role role) {
+    QLabel probe(widget->parentWidget());
+    for (const QByteArray& name : widget->dynamicPropertyNames()) {
+        if (name.startsWith("font")) probe.setProperty(name.constData(), widget->property(name));
     }
+    applyRole(&probe, role);
+    return probe.font();
+}
+
+// Every widget that names a role has the font the look table gives that role
+// (with the widget's own exceptions on top), drawn in the face it asks for, so
+// every face named is a bundled one.
+TEST_F(FormTest, EveryWidgetOfARoleHasItsRolesFontInTheFaceItAsksFor) {
+    openEveryPanel();
+    int checked = 0;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const std::optional<Role> role = roleNamed(widget->property("role").toString());
+        if (!role) continue;
+        ++checked;
+        const std::string name = widget->objectName().toStdString();
+        const QFont font = widget->font();
+        const QFont wanted = roleFontInPlace(widget, *role);
+        EXPECT_EQ(font.family(), wanted.family()) << name;
+        EXPECT_EQ(font.pixelSize(), wanted.pixelSize()) << name;
+        EXPECT_EQ(font.bold(), wanted.bold()) << name;
+        EXPECT_EQ(font.italic(), wanted.italic()) << name;
+        EXPECT_EQ(font.underline(), wanted.underline()) << name;
+        EXPECT_EQ(font.wordSpacing(), wanted.wordSpacing()) << name;
+        EXPECT_EQ(font.letterSpacing(), wanted.letterSpacing()) << name;
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << name;
+    }
+    EXPECT_GT(checked, 100);
     EXPECT_TRUE(find("Label2")->font().underline());
     EXPECT_TRUE(find("Label44")->font().underline());
 }
 
-TEST_F(FormTest, ColoursOfTheWindowAndItsFields) {
+// The palette roles where a kind of widget draws its text and its background.
+struct DrawnIn {
+    QPalette::ColorRole ink;
+    QPalette::ColorRole ground;
+};
+
+DrawnIn drawnIn(const QWidget* widget) {
+    if (qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const QAbstractScrollArea*>(widget) ||
+        qobject_cast<const QAbstractSpinBox*>(widget))
+        return {QPalette::Text, QPalette::Base};
+    if (qobject_cast<const QRadioButton*>(widget)) return {QPalette::WindowText, QPalette::Window};
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return {QPalette::ButtonText, QPalette::Button};
+    return {QPalette::WindowText, QPalette::Window};
+}
+
+// Every widget that names a role shows the look table's text and background
+// colours of that role, in the window active and inactive.
+TEST_F(FormTest, EveryWidgetOfARoleHasItsRolesColours) {
+    openEveryPanel();
+    int checked = 0;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const std::optional<Role> role = roleNamed(widget->property("role").toString());
+        if (!role) continue;
+        ++checked;
+        const std::string name = widget->objectName().toStdString();
+        const DrawnIn where = drawnIn(widget);
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            if (inkOf(*role).isValid()) {
+                EXPECT_EQ(widget->palette().color(group, where.ink), inkOf(*role)) << name;
+            }
+            if (groundOf(*role).isValid()) {
+                EXPECT_EQ(widget->palette().color(group, where.ground), groundOf(*role)) << name;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    // The window's own green shows through its central widget.
+    EXPECT_EQ(find("centralwidget")->palette().color(QPalette::Active, QPalette::Window),
+              groundOf(Role::Window));
+}
+
+// Which role the window's kinds of text and surface take.
+TEST_F(FormTest, TheWindowsWidgetsNameTheirRoles) {
     openEveryPanel();
     const struct {
         const char* control;
-        QPalette::ColorRole role;
-        QColor colour;
-    } colours[] = {
-        {"centralwidget", QPalette::Window, QColor(0, 128, 64)},
-        {"Label1", QPalette::WindowText, QColor(128, 0, 0)},
-        {"Memo1", QPalette::Base, QColor(235, 251, 170)},
-        {"Memo1", QPalette::Text, QColor(0, 0, 128)},
-        {"Panel3", QPalette::Window, QColor(235, 251, 170)},
-        {"Label14", QPalette::WindowText, QColor(0, 0, 255)},
-        {"Label20", QPalette::WindowText, QColor(255, 0, 0)},
-        {"Edit7", QPalette::Base, QColor(128, 255, 255)},
-        {"Edit7", QPalette::Text, QColor(128, 0, 0)},
-        {"LabeledEdit2", QPalette::Text, QColor(0, 0, 0)},
-        {"BitBtn6", QPalette::ButtonText, QColor(255, 0, 0)},
-        {"Memo2", QPalette::Base, QColor(207, 247, 254)},
-        {"Memo4", QPalette::Base, QColor(198, 252, 253)},
-        {"Label21", QPalette::WindowText, QColor(0, 0, 128)},
+        Role role;
+    } roles[] = {
+        {"Label1", Role::Name},         {"Memo1", Role::Start},           {"Panel3", Role::Panel},
+        {"Label14", Role::Title},       {"Label20", Role::Message},       {"Edit7", Role::Field},
+        {"LabeledEdit2", Role::Result}, {"BitBtn6", Role::Close},         {"Memo2", Role::List},
+        {"Memo4", Role::SlabList},      {"Label21", Role::ResultCaption},
     };
-    for (const auto& entry : colours) {
-        EXPECT_EQ(find(entry.control)->palette().color(QPalette::Active, entry.role), entry.colour)
+    for (const auto& entry : roles) {
+        EXPECT_EQ(roleNamed(find(entry.control)->property("role").toString()), entry.role)
             << entry.control;
     }
+    EXPECT_EQ(roleNamed(form.property("role").toString()), Role::Window);
 }
 
 // The forms name their widgets' looks by role; a name the look table lacks

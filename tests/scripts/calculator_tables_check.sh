@@ -12,7 +12,9 @@ copy() {
     rm -rf "$scratch/tree"
     mkdir -p "$scratch/tree"/{tests/screens,fuzz,bench}
     cp -r "$root"/{calc,form} "$scratch/tree/"
-    cp "$root"/tests/*.{cpp,h,cmake} "$root"/tests/CMakeLists.txt "$scratch/tree/tests/"
+    # The tests' sources and CMake files, in their folders.
+    (cd "$root" && find tests \( -name '*.cpp' -o -name '*.h' -o -name '*.cmake' -o -name CMakeLists.txt \) \
+        -exec cp --parents -t "$scratch/tree/" {} +)
     cp "$root"/fuzz/CMakeLists.txt "$root"/fuzz/*_fuzz.cpp "$scratch/tree/fuzz/"
     cp "$root"/bench/kladomer_bench.cpp "$scratch/tree/bench/"
     # The pictures' names are enough.
@@ -29,12 +31,12 @@ check() {   # expected-exit expected-message
 }
 copy
 check 0 "lumber (LumberPanel): complete"
-sed -i '/kCalculators\[\] =/s/ kLumber,//' "$scratch/tree/tests/widget_driver.h"
+sed -i '/kCalculators\[\] =/s/ kLumber,//' "$scratch/tree/tests/support/widget_driver.h"
 check 1 "missing for lumber: a row in kCalculators"
 copy
 sed -i 's/ lumber / /; s/ lumber$//' "$scratch/tree/fuzz/CMakeLists.txt"
 check 1 "missing for lumber: fuzz/lumber_fuzz.cpp in KLADOMER_FUZZ_TARGETS"
 copy
-sed -i '/kLumber/d' "$scratch/tree/tests/screens_test.cpp"
-check 1 "missing for lumber: rows in tests/screens_test.cpp"
+sed -i '/kLumber/d' "$scratch/tree/tests/form/screens_test.cpp"
+check 1 "missing for lumber: rows in tests/form/screens_test.cpp"
 echo "PASS"

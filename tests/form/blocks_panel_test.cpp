@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/gui_test_main.h"
-#include "tests/widget_driver.h"
-#include "tests/worked_examples.h"
+#include "tests/support/gui_test_main.h"
+#include "tests/support/widget_driver.h"
+#include "tests/support/worked_examples.h"
 
 namespace kladomer {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/widget_driver.h"
-#include "tests/worked_examples.h"
+#include "tests/support/widget_driver.h"
+#include "tests/support/worked_examples.h"
 
 namespace kladomer {
 namespace {

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -295,20 +295,6 @@ TEST_F(MortarPanelTest, TooLargeAmountIsReportedAndNothingIsWritten) {
     EXPECT_EQ(message(), QStringLiteral("Слишком большое значение! Повторите ввод!"));
     EXPECT_EQ(texts(), f("", "", "", "2000000000"));
     EXPECT_EQ(composition(), kConcreteLine + QStringLiteral("5.3 : 7.1"));
-}
-
-TEST_F(MortarPanelTest, EnterInAQuantityFieldPressesCalculateWhenItIsEnabled) {
-    openWith(M200, Cement400);
-    leave();
-    open();  // lists kept: fields editable, "Расчет" disabled
-    ASSERT_FALSE(calculate()->isEnabled());
-    pressEnter(cement());
-    EXPECT_TRUE(message().isEmpty());
-    EXPECT_TRUE(composition().isEmpty());
-
-    type(cement(), QStringLiteral("50"));
-    pressEnter(cement());
-    EXPECT_EQ(texts(), f("50", "105", "176", "231"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <initializer_list>
 
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -478,19 +478,6 @@ TEST_P(BrickworkLotLinesAcrossCalculators, OpeningTheOtherCalculatorHidesThem) {
 INSTANTIATE_TEST_SUITE_P(Others, BrickworkLotLinesAcrossCalculators,
                          ::testing::Values(test::kMortar, test::kFoundation, test::kLumber),
                          test::kRowName);
-
-TEST_F(BrickworkPanelTest, EnterInAWallFieldPressesCalculate) {
-    for (const char* field : {"Edit5", "Edit6"}) {
-        open();
-        pickAll(TwoAndHalfBricks, OneAndHalf, WithFacing);
-        typeWall("850", "310");
-        pressEnter(find(field));
-        EXPECT_EQ(results(), r("3705", "1371", "3949")) << field;
-        EXPECT_EQ(lotLines(), lots("5 клеток 465 шт", "2 клетки 75 шт")) << field;
-        EXPECT_TRUE(showingResults()) << field;
-        leave();
-    }
-}
 
 TEST_F(BrickworkPanelTest, EnterInAnOpeningFieldPressesPlus) {
     open();

@@ -1,4 +1,4 @@
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 #include <QAbstractItemView>
 #include <QDir>

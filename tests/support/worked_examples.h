@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer::test {
 

@@ -10,8 +10,8 @@
 #include "controls/panel.h"
 #include "controls/radio_button.h"
 #include "numbers/numbers.h"
-#include "tests/gui_test_main.h"
-#include "tests/widget_driver.h"
+#include "tests/support/gui_test_main.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/gui_test_main.h"
+#include "tests/support/gui_test_main.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 # Usage: single_instance_e2e.sh <kladomer executable>
 set -euo pipefail
 program=$1
-# shellcheck source=tests/e2e_common.sh
+# shellcheck source=tests/e2e/e2e_common.sh
 source "$(dirname "$0")/e2e_common.sh"
 begin_scratch
 export QT_QPA_PLATFORM=offscreen

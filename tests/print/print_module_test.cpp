@@ -16,7 +16,7 @@
 #include "estimate/estimate_pages.h"
 #include "estimate_ui/estimate_files.h"
 #include "print_module_location.h"
-#include "tests/gui_test_main.h"
+#include "tests/support/gui_test_main.h"
 
 namespace kladomer {
 namespace {

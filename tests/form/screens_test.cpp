@@ -17,8 +17,8 @@
 
 #include "startup/startup.h"
 #include "tests/support/pixel_compare.h"
-#include "tests/widget_driver.h"
-#include "tests/worked_examples.h"
+#include "tests/support/widget_driver.h"
+#include "tests/support/worked_examples.h"
 
 namespace kladomer {
 namespace {

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "form/main_window.h"
-#include "tests/gui_test_main.h"
-#include "tests/widget_driver.h"
+#include "tests/support/gui_test_main.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {

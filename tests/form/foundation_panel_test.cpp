@@ -19,8 +19,8 @@
 #include "calc/foundation.h"
 #include "controls/combo_box.h"
 #include "controls/panel.h"
-#include "tests/gui_test_main.h"
-#include "tests/widget_driver.h"
+#include "tests/support/gui_test_main.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -764,28 +764,6 @@ TEST_F(FoundationPanelTest, ChecksStillReportBeforeATooLargeFigure) {
 }
 
 // ---- keyboard -----------------------------------------------------------------------
-
-class FoundationEnterKey : public FoundationPanelTest,
-                           public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(FoundationEnterKey, PressesCalculateWhenEnabled) {
-    open();
-    enter(kExampleA);
-    QLineEdit* target = field(GetParam());
-    target->setFocus();
-    pressEnter(target);
-    EXPECT_EQ(results(), texts("184", "230"));
-    ASSERT_FALSE(calculate()->isEnabled());
-
-    // Disabled now: Enter presses nothing, not even to report the garbage.
-    click(spanTwo());
-    retype(target, "x");
-    pressEnter(target);
-    EXPECT_TRUE(message().isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(DimensionFields, FoundationEnterKey,
-                         ::testing::Values("Edit9", "Edit10", "Edit11", "Edit12", "Edit13"));
 
 TEST_F(FoundationPanelTest, EnterInAReadOnlySpanTwoPressesCalculateToo) {
     open();

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "form/main_window.h"
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {

@@ -8,10 +8,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 #include "controls/label.h"
+#include "controls/look_roles.h"
 #include "form/main_window.h"
-#include "tests/widget_driver.h"
+#include "tests/support/widget_driver.h"
 
 namespace kladomer {
 namespace {
@@ -126,17 +128,24 @@ void expectWholeBevel(QWidget* panel) {
     EXPECT_GT(edges.right(light), 0.9) << name << " right";
 }
 
+// The background the look table gives the widget's role.
+QColor roleGround(const QWidget* widget) {
+    const std::optional<Role> role = roleNamed(widget->property("role").toString());
+    EXPECT_TRUE(role.has_value()) << widget->objectName().toStdString();
+    return role ? groundOf(*role) : QColor();
+}
+
 TEST_F(ScaleTest, FramesAndBevelsKeepAllFourSides) {
-    expectWholeFrame(find("Memo1"), QColor(235, 251, 170));
+    expectWholeFrame(find("Memo1"), roleGround(find("Memo1")));
     click("SpeedButton1");
     expectWholeBevel(find("Panel5"));
     click("Panel5", QPoint(415, 100));
     openCalculator(kFoundation);
     expectWholeBevel(find("Panel2"));
-    expectWholeFrame(find("Memo4"), QColor(198, 252, 253));
+    expectWholeFrame(find("Memo4"), roleGround(find("Memo4")));
     leaveCalculator(kFoundation);
     openCalculator(kBrickwork);
-    expectWholeFrame(find("Memo2"), QColor(207, 247, 254));
+    expectWholeFrame(find("Memo2"), roleGround(find("Memo2")));
 }
 
 }  // namespace
