@@ -31,7 +31,8 @@
 # windows  `make windows-toolchain` and `make windows`: the mingw-w64 cross
 #          compiler, the host's Qt for its moc, uic and rcc and for Qt's
 #          Russian texts, and NSIS for the installer.
-# windows-test  `make test-windows`: Wine, and what the window's test under
+# windows-test  `make test-windows`: Wine (its launchers, wine, with the 64-bit
+#          loader, wine64), and what the window's test under
 #          it uses (a private X server, xdotool, ImageMagick, xclip).
 # bench    the start-up benchmark: its private X server and window manager, and
 #          valgrind, whose callgrind counts the instructions to the first frame.
@@ -62,7 +63,7 @@ for target in "${@:-run}"; do
                       imagemagick) ;;
         windows) packages+=("${run[@]}" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis python3) ;;
         windows-test) packages+=("${run[@]}" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis python3
-                               wine64 "${display[@]}" x11-utils xdotool imagemagick xclip) ;;
+                               wine wine64 "${display[@]}" x11-utils xdotool imagemagick xclip) ;;
         *) echo "install-deps.sh: unknown target '$target' (run, test, package, bench, arm, windows," \
                "windows-test)" >&2; exit 2 ;;
     esac
