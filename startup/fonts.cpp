@@ -121,6 +121,11 @@ void addFallbackFontsOnFirstInput() {
 void useDesignFontByDefault() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
+    // Vertical hinting only, so that advances stay the faces' own: what
+    // fontconfig's slight hinting gives on Linux, asked for by name where
+    // FreeType draws without fontconfig (Windows). Every widget's font and
+    // every painter's inherits it.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
 }
 
@@ -132,7 +137,9 @@ void preparePanelFonts() {
     // DejaVu Sans Bold at 13; the plain 11 of the labels is the window's own.
     const QString sample = QStringLiteral("0123456789 Расчет, см");
     const auto load = [&](const char* family, int pixels) {
-        QFont font(QString::fromLatin1(family));
+        // The window's font with another face and size, as the panels' are.
+        QFont font = QApplication::font();
+        font.setFamily(QString::fromLatin1(family));
         font.setBold(true);
         font.setPixelSize(pixels);
         (void)QFontMetrics(font).horizontalAdvance(sample);

@@ -12,8 +12,9 @@ namespace kladomer {
 // rendering rules the window's look needs (anti-aliasing, slight hinting, the
 // default LCD filter, synthetic bold) and no font folders. The window's faces
 // are the bundled ones, registered from the program's resources; the system's
-// configuration files are not parsed and its fonts not listed. On Windows there
-// is nothing to set up. Call before the application object exists.
+// configuration files are not parsed and its fonts not listed. On Windows, Qt's
+// own FreeType engine draws the text instead of the system's, with the same
+// rendering as on Linux. Call before the application object exists.
 void useOwnFontConfiguration();
 
 // Register the bundled font faces with the application, once per process: the
