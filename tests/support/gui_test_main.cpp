@@ -48,7 +48,8 @@ void closeModalDialogs() {
         return;
     }
     ADD_FAILURE() << "unexpected modal dialog: " << modal->windowTitle().toStdString() << " "
-                  << (box ? box->text().toStdString() : std::string());
+                  << (box ? box->text().toStdString() + " " + box->informativeText().toStdString()
+                          : std::string());
     modal->close();
 }
 

@@ -69,16 +69,14 @@ for executable in "$build"/tests/*.exe; do
     name=$(basename "$executable" .exe)
     case $name in
         # A Windows program under Wine cannot start the host's programs that
-        # read a PDF or a CSV back (pdftotext, pdfinfo, pdffonts, python3):
-        # those cases run on Linux.
+        # read a PDF, a CSV or a workbook back (pdftotext, pdfinfo, pdffonts,
+        # python3): those cases run on Linux.
         estimate_test)
             run_test "$name" "-*PdfSavedThroughTheFileDialog*:\
-EstimateTest.CsvOpensInASpreadsheetWithTheRightColumns:EstimateTest.ThePreviewBreaksPagesWhereThePdfDoes" ;;
-        # Under Wine the numbered headings of the foundation panel come out
-        # wider than on Linux and overrun the panel (tests/README.md).
-        foundation_panel_test)
-            run_test "$name" "-FoundationPanelTest.EveryHeadingAndNoteSitsInsideThePanel:\
-FoundationPanelTest.RunsOfBlanksSetEveryHeadingOverItsControl" ;;
+EstimateTest.CsvOpensInASpreadsheetWithTheRightColumns:EstimateTest.ThePreviewBreaksPagesWhereThePdfDoes:\
+EstimateTest.TheExcelWorkbookHoldsTheListsNumbersInAnyLocale:\
+EstimateTest.AWallsMortarIsMixedFromBagsThroughTheList:\
+EstimateTest.AFoundationsRebarAndFormworkFollowItsSchemeOnTheList" ;;
         *) run_test "$name" ;;
     esac
 done
