@@ -3,8 +3,8 @@
 # of their own in a scratch folder, on a private virtual X server:
 #
 # 1. every test executable the Windows build makes (the core's, and those of
-#    the controls, the panels, the window and the estimate) on Qt's offscreen
-#    platform, one process per executable;
+#    the controls, the panels, the window, the estimate and the pixel
+#    references) on Qt's offscreen platform, one process per executable;
 # 2. the real kladomer.exe from the shipped folder on Qt's windows platform:
 #    its first frame, then the lumber calculator opened with a click, a worked
 #    example typed and pressed, and the estimate copied; the clipboard must
@@ -77,6 +77,11 @@ EstimateTest.CsvOpensInASpreadsheetWithTheRightColumns:EstimateTest.ThePreviewBr
 EstimateTest.TheExcelWorkbookHoldsTheListsNumbersInAnyLocale:\
 EstimateTest.AWallsMortarIsMixedFromBagsThroughTheList:\
 EstimateTest.AFoundationsRebarAndFormworkFollowItsSchemeOnTheList" ;;
+        # The pixel references, on both of their screens: the same pictures
+        # as on Linux, every pixel.
+        screens_test)
+            run_test "$name"
+            KLADOMER_TEST_SCREEN=1366x768 run_test "$name" ;;
         *) run_test "$name" ;;
     esac
 done
