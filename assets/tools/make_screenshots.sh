@@ -1,12 +1,13 @@
 #!/bin/bash
 # Takes the screenshots the software centres show (the metainfo names them)
 # from the running program on a virtual X server under a window manager: the
-# start screen, and the mortar panel opened from it with a click on
-# "Строительный раствор".
+# start screen; the lumber panel opened from it with a click on
+# "Пиломатериал", with the result of a worked example typed in; and the
+# Смета, that result added to it, with its shopping list.
 #
 #   assets/tools/make_screenshots.sh [path to kladomer]     (default: build/kladomer)
 #
-# Writes desktop/screenshots/start.png and mortar.png: the inside of the
+# Writes desktop/screenshots/start.png, lumber.png and estimate.png: the inside of the
 # window, maximised by openbox on a 1280 x 800 screen (1280 x 781 under the
 # title bar). Missing Debian packages are installed with apt-get.
 set -euo pipefail
@@ -49,11 +50,23 @@ shoot() {   # out.png
 mkdir -p "$out"
 shoot "$out/start.png"
 
-# The choice "Строительный раствор" is 257 x 33 with its top left corner at
-# (W / 2 + 40, H / 2 + 10) for an outer window size W x H of 1280 x 800.
-xdotool mousemove --window "$window" 808 426 click 1
-shoot "$out/mortar.png"
-changed=$(compare -metric AE "$out/start.png" "$out/mortar.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 50000 ] || fail "the click did not open the mortar panel"
+# The choice "Пиломатериал" is 257 x 33 with its top left corner at
+# (W / 2 - 297, H / 2 + 66) for an outer window size W x H of 1280 x 800.
+xdotool mousemove --window "$window" 471 482 click 1
+sleep 1
+# 10 boards of 25 x 150 mm, 6 m long: the keyboard is in the first field.
+xdotool type --delay 50 "25" && xdotool key Tab && xdotool type --delay 50 "150" &&
+    xdotool key Tab && xdotool type --delay 50 "6" && xdotool key Tab Tab Tab Tab Tab &&
+    xdotool type --delay 50 "10" && xdotool key Return
+shoot "$out/lumber.png"
+changed=$(compare -metric AE "$out/start.png" "$out/lumber.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 50000 ] || fail "the click did not open the lumber panel"
+# Added to the Смета, which is then shown with its shopping list.
+xdotool key ctrl+shift+d
+sleep 1
+xdotool key ctrl+shift+l
+shoot "$out/estimate.png"
+changed=$(compare -metric AE "$out/lumber.png" "$out/estimate.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 50000 ] || fail "the Смета was not shown"
 kill -0 "$pid" 2>/dev/null || fail "the program exited"
-echo "make_screenshots: wrote $out/start.png and $out/mortar.png" >&2
+echo "make_screenshots: wrote $out/start.png, $out/lumber.png and $out/estimate.png" >&2
