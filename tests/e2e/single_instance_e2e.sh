@@ -11,30 +11,8 @@ begin_scratch
 export QT_QPA_PLATFORM=offscreen
 
 job=$workdir/Дом.kladomer
-cat >"$job" <<'JOB'
-{
-  "format": "kladomer-job",
-  "version": 2,
-  "name": "Баня у пруда",
-  "address": "",
-  "items": [
-    {
-      "calculator": "Пиломатериал",
-      "title": "Пиломатериал",
-      "date": "2026-12-16",
-      "inputs": [{"name": "Толщина", "value": "40", "unit": "мм"}],
-      "results": [{"name": "Объем", "value": "0.360", "unit": "куб. м"}],
-      "lines": [],
-      "waste": 10,
-      "stripLength": ""
-    }
-  ],
-  "bagKg": 50,
-  "prices": {
-    "Доска, куб. м": 1234500
-  }
-}
-JOB
+# A saved job (an older version of the file) with a price of its own.
+cp "$(dirname "$0")/handed_over.kladomer" "$job"
 
 start out.log "$program"
 first=$!

@@ -138,30 +138,7 @@ echo "== the window drew its start screen and the lumber example's figures are L
 
 # A second start with a job file hands it to the running window over the named
 # pipe and ends; the window keeps that job, its price with it.
-cat >"$workdir/house.kladomer" <<'JOB'
-{
-  "format": "kladomer-job",
-  "version": 2,
-  "name": "Баня у пруда",
-  "address": "",
-  "items": [
-    {
-      "calculator": "Пиломатериал",
-      "title": "Пиломатериал",
-      "date": "2026-12-16",
-      "inputs": [{"name": "Толщина", "value": "40", "unit": "мм"}],
-      "results": [{"name": "Объем", "value": "0.360", "unit": "куб. м"}],
-      "lines": [],
-      "waste": 10,
-      "stripLength": ""
-    }
-  ],
-  "bagKg": 50,
-  "prices": {
-    "Доска, куб. м": 1234500
-  }
-}
-JOB
+cp "$root_dir/tests/e2e/handed_over.kladomer" "$workdir/house.kladomer"
 began=$SECONDS
 timeout 120 wine "$shipped/kladomer.exe" "$(winpath "$workdir/house.kladomer")" \
     >"$workdir/second.log" 2>&1 || fail "the second start failed ($?)"
