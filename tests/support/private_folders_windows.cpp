@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "tests/support/private_folders.h"
@@ -20,6 +21,11 @@ void emptyTestModeFolders() {
 
 PrivateFolders::PrivateFolders() {
     QStandardPaths::setTestModeEnabled(true);
+    // The settings' files follow the system's folders whatever the test mode
+    // says: they are pointed at the test mode's settings folder, so that no
+    // remembered price reaches the user's, nor the next test's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     emptyTestModeFolders();
 }
 
