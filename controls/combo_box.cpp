@@ -22,10 +22,16 @@ void ComboBox::completeInline() {
     completing_ = true;
     typedItem_ = currentIndex();
 
-    auto* completer = new QCompleter(model(), this);
+    // An editable list comes with a completer over its items; it is set up
+    // for inline completion here rather than made again, which costs as much
+    // as the rest of the list.
+    QCompleter* completer = this->completer();
+    if (completer == nullptr || completer->model() != model()) {
+        completer = new QCompleter(model(), this);
+        setCompleter(completer);
+    }
     completer->setCompletionMode(QCompleter::InlineCompletion);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    setCompleter(completer);
 
     // Every edit of the text drops the choice; a completion that follows the
     // edit (typing at the end of a beginning of an item) chooses its item.
