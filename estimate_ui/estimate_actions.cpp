@@ -40,6 +40,12 @@ namespace kladomer {
 
 namespace {
 
+// A shortcut as the tooltips show it. Qt's Russian catalogue keeps the keys'
+// names ("Ctrl", "Shift", "Del"), so the portable form is the text shown on
+// Linux and Windows, and building it reads nothing of the catalogue: the
+// window's start then leaves the catalogue's pages unread.
+QString shortcutText(const QKeySequence& keys) { return keys.toString(QKeySequence::PortableText); }
+
 constexpr int kCornerButtonSize = 26;
 
 QKeySequence keys(QKeyCombination combination) { return QKeySequence(combination); }
@@ -150,8 +156,7 @@ EstimateActions::EstimateActions(Window window)
     removeItem_->setObjectName(QStringLiteral("removeEstimateItem"));
     removeItem_->setShortcut(QKeySequence(Qt::Key_Delete));
     removeItem_->setToolTip(QStringLiteral("Удалить выбранный расчет из сметы (") +
-                            removeItem_->shortcut().toString(QKeySequence::NativeText) +
-                            QLatin1Char(')'));
+                            shortcutText(removeItem_->shortcut()) + QLatin1Char(')'));
     removeItem_->setEnabled(false);
     icons_.insert(removeItem_, EstimateIcon::Remove);
     connect(removeItem_, &QAction::triggered, this,
@@ -176,8 +181,8 @@ QAction* EstimateActions::makeAction(const ActionDescription& described) {
     action->setObjectName(QString::fromLatin1(described.name));
     action->setShortcut(described.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(described.toolTip + QStringLiteral(" (") +
-                       described.shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    action->setToolTip(described.toolTip + QStringLiteral(" (") + shortcutText(described.shortcut) +
+                       QLatin1Char(')'));
     action->setEnabled(false);
     window_.widget.addAction(action);
     icons_.insert(action, described.icon);
@@ -193,8 +198,10 @@ void EstimateActions::drawIcons(const QList<QAction*>& actions) const {
     }
 }
 
+void EstimateActions::drawPanelIcons() const { drawIcons(panelActions_); }
+
 void EstimateActions::attach(EstimatingPanel& panel) {
-    drawIcons(panelActions_);
+    drawPanelIcons();
     addToolStrip(panel, panelActions_);
     panels_.append(&panel);
     panel.installEventFilter(this);
