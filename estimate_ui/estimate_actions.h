@@ -46,6 +46,9 @@ public:
 
     // Gives a calculator panel its buttons and context menu.
     void attach(EstimatingPanel& panel);
+    // Draws the icons of the panels' buttons, which attach() otherwise draws
+    // for the first panel: called while nothing else is to be done.
+    void drawPanelIcons() const;
     // The start screen is shown while `startScreen` is; the list's button on
     // the window stands just left of `corner` and follows it.
     void addWindowButton(QWidget& startScreen, QWidget& corner);

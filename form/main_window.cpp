@@ -131,6 +131,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         firstFramePainted_ = true;
         QTimer::singleShot(0, this, [this] {
             finishStartup();
+            estimateActions_->drawPanelIcons();
             // The job kept from the last run is read once the window is up.
             estimateActions_->restoreJob();
         });
