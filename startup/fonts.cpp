@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResource>
+#include <QScreen>
 #include <initializer_list>
 #include <string>
 
@@ -129,23 +131,56 @@ void useDesignFontByDefault() {
     QApplication::setFont(font);
 }
 
+namespace {
+
+constexpr PanelFace kPanelFaces[] = {
+    {"Liberation Sans", 11, false, u" :Раемвопрызо"},
+    {"Liberation Sans", 11, true, u" %()*+,-.015<=>IВГДПабвгдежзиклмнопрстуфхчшщыьэюя"},
+    {"Liberation Sans", 13, true,
+     u" \"()+,./012345678DFIPV³×ØАБВГДЖКЛМОПРСЦШЩабвгдежзийклмнопрстуфхцчшъыья…"},
+    {"Liberation Sans", 16, true, u" (),.012=ГПРЦабвгдезийклмнопрстуфхцчыья"},
+    {"Liberation Sans", 19, true, u"+X"},
+    {"DejaVu Sans", 13, true, u" (),-./0123456789IВДКМОРСТШабвгдежзийклмнопрстуфхцчшщыьэ"},
+};
+
+// Drawn in runs short enough for the strip, so that no glyph falls outside it.
+constexpr qsizetype kCharactersPerRun = 12;
+constexpr int kStripWidth = 256;
+constexpr int kStripHeight = 24;
+
+}  // namespace
+
+std::span<const PanelFace> panelFaces() { return kPanelFaces; }
+
 void preparePanelFonts() {
     registerPanelFonts();
-    // Loading a face at a size (the font database's match, the font file's
-    // set-up) is much of a panel's first frame. The panels draw in Liberation
-    // Sans Bold at four character heights and their numbered headings in
-    // DejaVu Sans Bold at 13; the plain 11 of the labels is the window's own.
-    const QString sample = QStringLiteral("0123456789 Расчет, см");
-    const auto load = [&](const char* family, int pixels) {
+    // Most of a panel's first frame is rasterising its text's glyphs, once for
+    // each face, size and quarter of a pixel a glyph starts at. Each face's
+    // characters are drawn here at the four quarters (in the screen's pixels),
+    // into a small strip that is then dropped: the glyphs stay in the faces'
+    // caches, where the panels' painting finds them.
+    const qreal ratio = QGuiApplication::primaryScreen() != nullptr
+                            ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                            : 1.0;
+    QImage strip(QSize(kStripWidth, kStripHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(ratio);
+    QPainter painter(&strip);
+    for (const PanelFace& face : kPanelFaces) {
         // The window's font with another face and size, as the panels' are.
         QFont font = QApplication::font();
-        font.setFamily(QString::fromLatin1(family));
-        font.setBold(true);
-        font.setPixelSize(pixels);
-        (void)QFontMetrics(font).horizontalAdvance(sample);
-    };
-    for (const int pixels : {11, 13, 16, 19}) load("Liberation Sans", pixels);
-    load("DejaVu Sans", 13);
+        font.setFamily(QString::fromLatin1(face.family));
+        font.setBold(face.bold);
+        font.setPixelSize(face.pixels);
+        painter.setFont(font);
+        const QString characters = QString::fromUtf16(
+            face.characters.data(), static_cast<qsizetype>(face.characters.size()));
+        for (qsizetype from = 0; from < characters.size(); from += kCharactersPerRun) {
+            const QString run = characters.mid(from, kCharactersPerRun);
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                painter.drawText(QPointF(quarter / (4 * ratio), face.pixels), run);
+            }
+        }
+    }
 }
 
 }  // namespace kladomer

@@ -6,6 +6,9 @@
 // platform's side lives in system_fonts_*.cpp.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace kladomer {
 
 // On Linux, gives fontconfig a configuration made here, in memory: the
@@ -34,8 +37,19 @@ void addFallbackFontsOnFirstInput();
 // is laid out with the system's font before the window's own is set.
 void useDesignFontByDefault();
 
-// Registers the panels' faces and loads them at the sizes the panels use, so
-// that opening a panel for the first time finds them ready.
+// A face the panels draw in, and every character their captions, headings,
+// lists and buttons show in it when a panel opens.
+struct PanelFace {
+    const char* family;
+    int pixels;
+    bool bold;
+    std::u16string_view characters;
+};
+std::span<const PanelFace> panelFaces();
+
+// Registers the panels' faces and draws their characters in them once, at the
+// sizes the panels use, so that opening a panel for the first time finds the
+// faces loaded and the glyphs rasterised.
 void preparePanelFonts();
 
 }  // namespace kladomer
