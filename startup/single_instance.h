@@ -32,6 +32,9 @@ public:
     static QString serverName(const QString& dataFolder);
 
 private:
+    // What the name says on every system: the program, and a key made from
+    // the data folder, so that each user's (and each test's) programs meet.
+    static QString nameForFolder(const QString& dataFolder);
     bool handOver(const QString& name, const QString& absoluteFile);
     // Listens at the socket named `name`; false when something is there
     // already, or the socket cannot be made.

@@ -9,7 +9,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -121,14 +120,10 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 SingleInstance::~SingleInstance() { stopListening(); }
 
 QString SingleInstance::serverName(const QString& dataFolder) {
-    const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(QDir::cleanPath(dataFolder).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16));
     // The user's runtime folder is private to the user (0700); Qt makes one
     // of its own in the temporary folder where the desktop gives none.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString name = QStringLiteral("kladomer-") + key;
+    const QString name = nameForFolder(dataFolder);
     return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
 }
 

@@ -11,9 +11,7 @@
 // After windows.h, which it needs.
 #include <sddl.h>
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -192,13 +190,7 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::serverName(const QString& dataFolder) {
-    const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(QDir::cleanPath(dataFolder).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16));
-    return QStringLiteral("kladomer-") + key;
-}
+QString SingleInstance::serverName(const QString& dataFolder) { return nameForFolder(dataFolder); }
 
 bool SingleInstance::handOverOrListen(const std::optional<QString>& jobFile,
                                       std::function<void(const QString&)> received) {
