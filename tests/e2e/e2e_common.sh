@@ -154,3 +154,21 @@ wait_for_window() {
             echo running || echo ended))"
     fi
 }
+
+# Waits up to a minute for the job kept under FOLDER to hold NAME, and leaves
+# its path in $kept; a job that never does fails the test.
+wait_for_kept_job() {   # FOLDER NAME
+    kept=""
+    for _ in $(seq 1 300); do
+        kept=$(find "$1" -name job.kladomer -print -quit)
+        [ -n "$kept" ] && grep -q "$2" "$kept" && return 0
+        sleep 0.2
+    done
+    fail "the window did not keep the job \"$2\""
+}
+
+# The handed-over fixture's job, taken by the window with its price.
+expect_handed_over_job() {   # FOLDER
+    wait_for_kept_job "$1" 'Баня у пруда'
+    grep -q '"Доска, куб. м": 1234500' "$kept" || fail "the job's price was lost: $(cat "$kept")"
+}

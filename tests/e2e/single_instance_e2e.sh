@@ -29,14 +29,7 @@ echo "the second start handed its file over and ended in $((SECONDS - began)) s"
 kill -0 "$first" 2>/dev/null || fail "the first window ended"
 
 # The window took the job: it keeps it for the next run, the price with it.
-kept=""
-for _ in $(seq 1 300); do
-    kept=$(find "$XDG_DATA_HOME" -name job.kladomer -print -quit)
-    [ -n "$kept" ] && grep -q 'Баня у пруда' "$kept" && break
-    sleep 0.1
-done
-[ -n "$kept" ] && grep -q 'Баня у пруда' "$kept" || fail "the window did not take the handed-over job"
-grep -q '"Доска, куб. м": 1234500' "$kept" || fail "the job's price was lost: $(cat "$kept")"
+expect_handed_over_job "$XDG_DATA_HOME"
 
 # A start with nothing to open brings the window forward and ends.
 timeout 60 "$program" >"$workdir/third.log" 2>&1 || fail "the third start failed ($?)"

@@ -143,14 +143,7 @@ began=$SECONDS
 timeout 120 wine "$shipped/kladomer.exe" "$(winpath "$workdir/house.kladomer")" \
     >"$workdir/second.log" 2>&1 || fail "the second start failed ($?)"
 kill -0 "$program" 2>/dev/null || fail "the first window ended"
-kept=""
-for _ in $(seq 1 300); do
-    kept=$(find "$WINEPREFIX/drive_c/users" -name job.kladomer -print -quit)
-    [ -n "$kept" ] && grep -q 'Баня у пруда' "$kept" && break
-    sleep 0.2
-done
-[ -n "$kept" ] && grep -q 'Баня у пруда' "$kept" || fail "the window did not take the handed-over job"
-grep -q '"Доска, куб. м": 1234500' "$kept" || fail "the job's price was lost: $(cat "$kept")"
+expect_handed_over_job "$WINEPREFIX/drive_c/users"
 [ "$(xdotool search --onlyvisible --name '^Кладомер$' | wc -l)" -eq 1 ] || fail "a second window opened"
 echo "== a second start handed its job to the window and ended in $((SECONDS - began)) s"
 kill "$program" 2>/dev/null || true
@@ -177,11 +170,7 @@ sed 's/Баня у пруда/Дача у леса/' "$workdir/house.kladomer" >
 timeout 60 wine start /unix "$workdir/cottage.kladomer" || fail "the job file did not open"
 wait_for_window
 wait_for_frame "$build/installed_start.png"
-for _ in $(seq 1 300); do
-    [ -f "$kept" ] && grep -q 'Дача у леса' "$kept" && break
-    sleep 0.2
-done
-grep -q 'Дача у леса' "$kept" 2>/dev/null || fail "the job file opened from its type was not taken"
+wait_for_kept_job "$WINEPREFIX/drive_c/users" 'Дача у леса'
 timeout 60 wineserver -k || true
 # A remembered price where the program keeps them (QSettings' user folder).
 user_home=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
