@@ -4,34 +4,45 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <optional>
 #include <utility>
 
 #include "controls/accessible_roles.h"
 #include "controls/announcement.h"
+#include "controls/caption_line.h"
 #include "controls/picture_painting.h"
 
 namespace kladomer {
 
 namespace {
 
-// QLabel's preferred size for a caption of plain text on one line, not empty,
-// with no picture, margin, indent, frame or minimum size, and not selectable
-// (a selectable text is laid out as a document): the bounding rectangle of the
-// text laid out in 2000 px, the width QLabel lays such a caption out in. None
-// for any other label.
-std::optional<QSize> oneLineCaptionSize(const QLabel& label) {
+// Whether QLabel lays its text out as a caption of plain text on one line,
+// not empty, with no picture, margin, indent, frame or minimum size, and not
+// selectable (a selectable text is laid out as a document).
+bool isOneLineCaption(const QLabel& label) {
     const QString text = label.text();
     const bool plain = label.textFormat() == Qt::PlainText ||
                        (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
-    if (text.isEmpty() || !plain || label.wordWrap() || label.hasScaledContents() ||
-        !label.pixmap().isNull() || label.margin() != 0 || label.indent() > 0 ||
-        label.frameWidth() != 0 || label.minimumSize() != QSize(0, 0) ||
-        text.contains(QLatin1Char('&')) ||
-        (label.textInteractionFlags() &
-         (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))) {
-        return std::nullopt;
-    }
+    return !text.isEmpty() && plain && !label.wordWrap() && !label.hasScaledContents() &&
+           label.pixmap().isNull() && label.margin() == 0 && label.indent() <= 0 &&
+           label.frameWidth() == 0 && label.minimumSize() == QSize(0, 0) &&
+           !text.contains(QLatin1Char('&')) &&
+           !(label.textInteractionFlags() &
+             (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
+}
+
+QSize withMargins(const QLabel& label, QSize size) {
+    const QMargins margins = label.contentsMargins();
+    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+// QLabel's preferred size for a one-line caption: the bounding rectangle of
+// the text laid out in 2000 px, the width QLabel lays such a caption out in.
+// None for any other label.
+std::optional<QSize> oneLineCaptionSize(const QLabel& label) {
+    if (!isOneLineCaption(label)) return std::nullopt;
+    const QString text = label.text();
     const QMargins margins = label.contentsMargins();
     const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     // Centring is left out, as QLabel leaves it out: it changes no size.
@@ -39,8 +50,7 @@ std::optional<QSize> oneLineCaptionSize(const QLabel& label) {
                       ~(Qt::AlignVCenter | Qt::AlignHCenter);
     const QRect bounds = label.fontMetrics().boundingRect(
         0, 0, 2000 - (margins.left() + margins.right()), 2000, flags, text);
-    return bounds.size() +
-           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return withMargins(label, bounds.size());
 }
 
 }  // namespace
@@ -56,10 +66,12 @@ void fitToText(QLabel& label) {
 
 Label::Label(QWidget* parent) : Clickable<QLabel>(parent) {}
 
+Label::~Label() = default;
+
 void Label::assignText(const QString& text) {
     if (this->text() == text) return;
     setText(text);
-    if (autoSize_ && isVisible()) fitToText(*this);
+    if (autoSize_ && isVisible()) fit();
     if (announcement_ == nullptr) return;
     if (text.isEmpty()) {
         announcement_->withdraw();
@@ -79,9 +91,40 @@ void Label::setAnnounced(bool announced) {
 }
 
 void Label::showEvent(QShowEvent* event) {
-    if (autoSize_) fitToText(*this);
+    if (autoSize_) fit();
     Clickable<QLabel>::showEvent(event);
     if (announcement_ != nullptr && !text().isEmpty()) announcement_->announceLater();
+}
+
+void Label::fit() {
+    ensurePolished();
+    caption_.reset();
+    if (plainCaption() && CaptionLine::suits(text(), font())) {
+        caption_ = std::make_unique<CaptionLine>(text(), font());
+        resize(withMargins(*this, caption_->size()));
+    } else {
+        fitToText(*this);
+    }
+}
+
+bool Label::plainCaption() const {
+    return isOneLineCaption(*this) && !(alignment() & Qt::AlignJustify) &&
+           style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 &&
+           !testAttribute(Qt::WA_StyleSheet);
+}
+
+// What QLabel and QFusionStyle do for a caption, with the text's layout kept.
+void Label::paintEvent(QPaintEvent* event) {
+    if (!caption_ || !caption_->isFor(text(), font()) || !plainCaption()) {
+        Clickable<QLabel>::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    caption_->draw(painter, contentsRect(), QStyle::visualAlignment(Qt::LeftToRight, alignment()));
 }
 
 void Label::hideEvent(QHideEvent* event) {

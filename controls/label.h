@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegion>
+#include <memory>
 #include <vector>
 
 #include "controls/clickable.h"
@@ -13,6 +14,7 @@ class QPainter;
 namespace kladomer {
 
 class Announcement;
+class CaptionLine;
 
 // Fits a label to its text: its size becomes its size hint. A caption of plain
 // text on one line is measured with one text layout where Qt's own size hint
@@ -25,6 +27,7 @@ class Label : public Clickable<QLabel> {
     Q_PROPERTY(bool announced READ announced WRITE setAnnounced)
 public:
     explicit Label(QWidget* parent = nullptr);
+    ~Label() override;
 
     // Sets the caption unless it is already that; an auto-sized label then fits its text.
     void assignText(const QString& text);
@@ -42,10 +45,21 @@ protected:
     // are never opened cost no text layout.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A caption laid out to fit the label is drawn from that layout, as
+    // QLabel would draw it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Fits the label to its text; a one-line caption keeps its layout for
+    // painting.
+    void fit();
+    // Whether the label is drawn as a caption alone: no frame, margin,
+    // indent, picture or style sheet, and QFusionStyle's way of drawing text.
+    bool plainCaption() const;
+
     bool autoSize_ = true;
     Announcement* announcement_ = nullptr;
+    std::unique_ptr<CaptionLine> caption_;
 };
 
 // A picture file stretched to the control's size. Nothing is decoded until the

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
 #include <QTest>
+#include <ostream>
+#include <string>
 
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -10,6 +14,7 @@
 #include "controls/panel.h"
 #include "controls/radio_button.h"
 #include "numbers/numbers.h"
+#include "startup/fonts.h"
 #include "tests/support/gui_test_main.h"
 #include "tests/support/widget_driver.h"
 
@@ -193,6 +198,70 @@ TEST_F(ControlsTest, HiddenLabelFitsItsTextWhenShown) {
     label.show();
     EXPECT_EQ(label.size(), label.sizeHint());
 }
+
+// A caption fitted to its label is drawn from the layout kept when it was
+// fitted; each row sets the label up, then gives it another size where the
+// row says so. Drawn pixel for pixel as QLabel draws the same caption.
+struct CaptionRow {
+    const char* name;
+    int pixelSize;
+    bool bold;
+    Qt::Alignment alignment;
+    QSize resizeBy;  // from the fitted size; none keeps it
+    bool enabled;
+};
+
+void PrintTo(const CaptionRow& row, std::ostream* os) { *os << row.name; }
+
+class KeptCaption : public ControlsTest, public ::testing::WithParamInterface<CaptionRow> {};
+
+TEST_P(KeptCaption, IsDrawnAsQLabelDrawsIt) {
+    const CaptionRow& row = GetParam();
+    // The window's own faces, drawn at quarter pixels as in the window.
+    registerPanelFonts();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(row.pixelSize);
+    font.setBold(row.bold);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x20, 0x20));
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    const QString text = QStringLiteral("Толщина стены, см (1м = 100см)");
+
+    Label kept(&window);
+    QLabel reference(&window);
+    for (QLabel* label : {static_cast<QLabel*>(&kept), &reference}) {
+        label->setFont(font);
+        label->setPalette(palette);
+        label->setAlignment(row.alignment);
+        label->setEnabled(row.enabled);
+        label->setText(text);
+    }
+    kept.show();
+    EXPECT_EQ(kept.size(), reference.sizeHint()) << "the caption's fitted size";
+    const QSize size = kept.size() + row.resizeBy;
+    kept.resize(size);
+    reference.resize(size);
+    reference.show();
+
+    const QImage drawn = kept.grab().toImage();
+    const QImage expected = reference.grab().toImage();
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_TRUE(drawn == expected) << "the kept caption's pixels differ from QLabel's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, KeptCaption,
+    ::testing::Values(
+        CaptionRow{"Fitted", 11, false, Qt::AlignLeft | Qt::AlignVCenter, {}, true},
+        CaptionRow{"TallerCentredDown", 13, true, Qt::AlignLeft | Qt::AlignVCenter, {0, 7}, true},
+        CaptionRow{
+            "WiderRightAtTheFoot", 13, true, Qt::AlignRight | Qt::AlignBottom, {23, 5}, true},
+        CaptionRow{
+            "WiderCentredAtTheTop", 16, true, Qt::AlignHCenter | Qt::AlignTop, {17, 3}, true},
+        CaptionRow{"NarrowerClipped", 13, true, Qt::AlignLeft | Qt::AlignVCenter, {-25, -3}, true},
+        CaptionRow{"Disabled", 11, true, Qt::AlignLeft | Qt::AlignVCenter, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, ComboBoxStartsWithoutAChoiceAndFiresOnEveryPick) {
     ComboBox list(&window);
