@@ -17,14 +17,21 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 
 ComboBox::~ComboBox() { delete nameLabel_; }
 
+void ComboBox::addTextField() {
+    auto* field = new QLineEdit(this);
+    field->setPalette(palette());
+    setLineEdit(field);
+}
+
 void ComboBox::completeInline() {
-    if (completing_ || !isEditable()) return;
+    if (completing_) return;
+    if (!isEditable()) addTextField();
     completing_ = true;
     typedItem_ = currentIndex();
 
-    // An editable list comes with a completer over its items; it is set up
-    // for inline completion here rather than made again, which costs as much
-    // as the rest of the list.
+    // The text field comes with a completer over the items; it is set up for
+    // inline completion here rather than made again, which costs as much as
+    // the rest of the list.
     QCompleter* completer = this->completer();
     if (completer == nullptr || completer->model() != model()) {
         completer = new QCompleter(model(), this);

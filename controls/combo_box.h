@@ -22,10 +22,10 @@ public:
     // The chosen item counted from 0, or -1 while none is chosen.
     int itemIndex() const { return completing_ ? typedItem_ : currentIndex(); }
 
-    // For an editable list: typing the beginning of an item's text, in any
-    // letter case, chooses the first item that begins so and fills in the rest
-    // of its text; any other edit, and any Backspace, leaves no item chosen.
-    // A pick from the drop-down chooses as before.
+    // Makes the list one the user can type into: typing the beginning of an
+    // item's text, in any letter case, chooses the first item that begins so
+    // and fills in the rest of its text; any other edit, and any Backspace,
+    // leaves no item chosen. A pick from the drop-down chooses as before.
     void completeInline();
 
 protected:
@@ -33,6 +33,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Gives the list its text field. QComboBox::setEditable would also build
+    // the drop-down at once, a third of a list's cost, which an editable list
+    // otherwise builds when first dropped down, as any other list does.
+    void addTextField();
+
     bool completing_ = false;
     int typedItem_ = -1;
     // Screen readers on Linux name a list by its label (Qt gives the list the
