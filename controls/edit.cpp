@@ -28,8 +28,10 @@ void Edit::clearText() {
     if (onChange) onChange();
 }
 
-LabeledEdit::LabeledEdit(QWidget* parent) : Edit(parent), label_(new QLabel(parent)) {
+LabeledEdit::LabeledEdit(QWidget* parent) : Edit(parent), label_(new Label(parent)) {
     label_->setBuddy(this);
+    // Fitted here, before it is placed by its height.
+    label_->setAutoSize(false);
 }
 
 QString LabeledEdit::caption() const { return label_->text(); }
@@ -45,7 +47,7 @@ void LabeledEdit::setCaption(const QString& caption) {
 // costs no text layout.
 void LabeledEdit::placeLabel() {
     if (!label_) return;
-    fitToText(*label_);
+    label_->fit();
     label_->move(x(), y() - label_->height() - 3);
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "controls/clickable.h"
+#include "controls/label.h"
 
 namespace kladomer {
 
@@ -47,7 +48,7 @@ protected:
 private:
     void placeLabel();
 
-    QPointer<QLabel> label_;
+    QPointer<Label> label_;
 };
 
 }  // namespace kladomer

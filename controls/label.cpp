@@ -98,13 +98,15 @@ void Label::showEvent(QShowEvent* event) {
 
 void Label::fit() {
     ensurePolished();
-    caption_.reset();
-    if (plainCaption() && CaptionLine::suits(text(), font())) {
-        caption_ = std::make_unique<CaptionLine>(text(), font());
-        resize(withMargins(*this, caption_->size()));
-    } else {
+    if (!plainCaption() || !CaptionLine::suits(text(), font())) {
+        caption_.reset();
         fitToText(*this);
+        return;
     }
+    if (!caption_ || !caption_->isFor(text(), font())) {
+        caption_ = std::make_unique<CaptionLine>(text(), font());
+    }
+    resize(withMargins(*this, caption_->size()));
 }
 
 bool Label::plainCaption() const {

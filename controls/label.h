@@ -35,6 +35,10 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+    // Fits the label to its text; a one-line caption keeps its layout for
+    // painting, and fitting again to the same caption lays nothing out.
+    void fit();
+
     // A message line: each message assignText puts in, and the message it holds
     // whenever it comes into view, is announced to screen readers.
     bool announced() const { return announcement_ != nullptr; }
@@ -50,9 +54,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Fits the label to its text; a one-line caption keeps its layout for
-    // painting.
-    void fit();
     // Whether the label is drawn as a caption alone: no frame, margin,
     // indent, picture or style sheet, and QFusionStyle's way of drawing text.
     bool plainCaption() const;
