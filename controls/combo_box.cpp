@@ -8,6 +8,16 @@
 
 namespace kladomer {
 
+namespace {
+
+// The focus, or text by a key or an input method.
+bool bringsTyping(const QEvent& event) {
+    return event.type() == QEvent::FocusIn || event.type() == QEvent::KeyPress ||
+           event.type() == QEvent::InputMethod;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int item) {
         if (completing_) typedItem_ = item;
@@ -20,7 +30,24 @@ ComboBox::~ComboBox() { delete nameLabel_; }
 void ComboBox::addTextField() {
     auto* field = new QLineEdit(this);
     field->setPalette(palette());
+    // With a completer of its own the field gets none over the items from
+    // QComboBox: the items are given to it when text may first be typed.
+    auto* completer = new QCompleter(field);
+    field->setCompleter(completer);
     setLineEdit(field);
+    setCompleter(completer);
+}
+
+// Tying a completer to the items costs as much as the rest of the list, so it
+// is done when the list first takes the focus or a key.
+void ComboBox::giveCompleterItems() {
+    QCompleter* completer = this->completer();
+    if (completer != nullptr && completer->model() == nullptr) completer->setModel(model());
+}
+
+bool ComboBox::event(QEvent* event) {
+    if (completing_ && bringsTyping(*event)) giveCompleterItems();
+    return QComboBox::event(event);
 }
 
 void ComboBox::completeInline() {
@@ -29,12 +56,9 @@ void ComboBox::completeInline() {
     completing_ = true;
     typedItem_ = currentIndex();
 
-    // The text field comes with a completer over the items; it is set up for
-    // inline completion here rather than made again, which costs as much as
-    // the rest of the list.
     QCompleter* completer = this->completer();
-    if (completer == nullptr || completer->model() != model()) {
-        completer = new QCompleter(model(), this);
+    if (completer == nullptr) {
+        completer = new QCompleter(this);
         setCompleter(completer);
     }
     completer->setCompletionMode(QCompleter::InlineCompletion);
@@ -58,6 +82,7 @@ void ComboBox::completeInline() {
 
 // A Backspace drops the choice even where it deletes nothing.
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (completing_ && watched == lineEdit() && bringsTyping(*event)) giveCompleterItems();
     if (completing_ && watched == lineEdit() && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace && !lineEdit()->isReadOnly()) {
         typedItem_ = -1;

@@ -29,6 +29,7 @@ public:
     void completeInline();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -37,6 +38,7 @@ private:
     // the drop-down at once, a third of a list's cost, which an editable list
     // otherwise builds when first dropped down, as any other list does.
     void addTextField();
+    void giveCompleterItems();
 
     bool completing_ = false;
     int typedItem_ = -1;

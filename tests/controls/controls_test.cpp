@@ -280,6 +280,31 @@ TEST_F(ControlsTest, ComboBoxStartsWithoutAChoiceAndFiresOnEveryPick) {
     EXPECT_EQ(list.currentText(), QStringLiteral("Цемент М500"));
 }
 
+// Keys come to the list itself, which has the keyboard focus and passes them
+// on to its text field, as when the user clicks into the field or tabs to it.
+TEST_F(ControlsTest, TypingIntoAListCompletesAnItemAndBackspaceDropsIt) {
+    ComboBox list(&window);
+    list.addItems({QStringLiteral("Шифер"), QStringLiteral("Черепица"), QStringLiteral("Шифер 8")});
+    list.setCurrentIndex(-1);
+    list.completeInline();
+    list.show();
+    list.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(list.hasFocus());
+
+    QTest::keyClick(&list, Qt::Key_Shift);  // no text: nothing chosen
+    EXPECT_EQ(list.itemIndex(), -1);
+    type(&list, "ч");  // the rest filled in after the letter as typed
+    EXPECT_EQ(list.currentText(), QStringLiteral("черепица"));
+    EXPECT_EQ(list.itemIndex(), 1);
+    QTest::keyClick(&list, Qt::Key_Backspace);  // deletes the filled-in rest
+    EXPECT_EQ(list.itemIndex(), -1);
+    QTest::keyClick(&list, Qt::Key_Backspace);
+    type(&list, "ш");
+    EXPECT_EQ(list.itemIndex(), 0);
+    EXPECT_EQ(list.currentText(), QStringLiteral("шифер"));
+}
+
 TEST_F(ControlsTest, MemoReplacesItsFirstLineAndAppendsLines) {
     Memo memo(&window);
     memo.replaceFirstLine(QStringLiteral("первая"));
