@@ -71,6 +71,7 @@ std::optional<StripScheme> askStripScheme(QWidget& parent, const QString& itemTi
     form->addRow(QStringLiteral("ширина, мм:"), width);
     form->addRow(QStringLiteral("длина, мм:"), length);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
@@ -1318,7 +1319,19 @@ TEST_F(EstimateTest, AFoundationsRebarAndFormworkFollowItsSchemeOnTheList) {
             EXPECT_EQ(diameter->currentText(), s("Ø12"));
             test::retype(bars, "6");
             diameter->setCurrentIndex(diameter->findText(s("Ø14")));
-            QMetaObject::invokeMethod(dialog, "accept");
+            // Its buttons read "ОК" and "Отмена", in Russian as the window's do.
+            QPushButton* ok = nullptr;
+            QStringList captions;
+            for (auto* button : dialog->findChildren<QPushButton*>()) {
+                captions << button->text();
+                if (button->text() == s("ОК")) ok = button;
+            }
+            EXPECT_EQ(captions, (QStringList{s("ОК"), s("Отмена")}));
+            if (ok == nullptr) {
+                dialog->close();
+                return;
+            }
+            test::click(ok);
         });
         click(test::find(*screen, "estimateStripSchemeButton"));
     }
