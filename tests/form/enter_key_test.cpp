@@ -14,6 +14,7 @@
 
 #include "tests/support/gui_test_main.h"
 #include "tests/support/widget_driver.h"
+#include "tests/support/worked_examples.h"
 
 namespace kladomer {
 namespace {
@@ -86,13 +87,6 @@ TEST_P(EnterPressesCalculate, InEveryInputField) {
     }
 }
 
-// Бетон М200 from 50 kg of Цемент М400.
-void mortarExample(WindowTest& t) {
-    t.pick("ComboBox4", 4);
-    t.pick("ComboBox5", 0);
-    retypeInto(t, "Edit1", "50");
-}
-
 // With its lists kept from an earlier visit the panel opens with "Расчет"
 // disabled: Enter in a quantity field then reports nothing and mixes nothing.
 void mortarEnterWhileDisabled(WindowTest& t) {
@@ -120,25 +114,6 @@ void brickworkLocked(WindowTest& t, QLineEdit*) {
     for (const char* name : {"Edit5", "Edit6", "Edit7", "Edit8"}) {
         EXPECT_TRUE(t.find<QLineEdit>(name)->isReadOnly()) << name;
     }
-}
-
-// Sandy soil, two storeys, a 64 cm silicate-brick inner wall with a basement.
-void foundationExample(WindowTest& t) {
-    t.pick("ComboBox6", 10);
-    t.pick("ComboBox11", 1);
-    t.pick("ComboBox7", 2);
-    retypeInto(t, "Edit9", "64");
-    retypeInto(t, "Edit10", "600");
-    t.pick("ComboBox8", 0);
-    retypeInto(t, "Edit11", "200");
-    t.pick("ComboBox10", 3);
-    for (int level = 0; level < 3; ++level) {
-        t.pick("ComboBox9", 2);
-        t.click("BitBtn9");
-    }
-    retypeInto(t, "Edit12", "600");
-    retypeInto(t, "Edit13", "450");
-    t.pick("ComboBox12", 2);
 }
 
 // "Расчет" stays disabled however the field is changed: Enter does not even
@@ -175,7 +150,7 @@ const EnterRow kRows[] = {
      .reset = "BitBtn3",
      .message = "Label9",
      .fields = {"Edit1"},
-     .enterExample = mortarExample,
+     .enterExample = test::enterMortarConcrete,
      .shown = {{"Edit1", "50"}, {"Edit2", "105"}, {"Edit3", "176"}, {"Edit4", "231"}},
      .before = mortarEnterWhileDisabled,
      .figuresDisableCalculate = false},
@@ -198,7 +173,7 @@ const EnterRow kRows[] = {
      .reset = "BitBtn8",
      .message = "Label35",
      .fields = {"Edit9", "Edit10", "Edit11", "Edit12", "Edit13"},
-     .enterExample = foundationExample,
+     .enterExample = test::enterFoundationExampleA,
      .shown = {{"LabeledEdit4", "184"}, {"LabeledEdit5", "230"}},
      .after = foundationGarbageWhileDisabled},
     {.name = "lumber",

@@ -10,10 +10,14 @@ void typeInto(WindowTest& t, const char* field, const char* text) { t.type(t.fin
 
 }  // namespace
 
-void mortarConcrete(WindowTest& t) {
+void enterMortarConcrete(WindowTest& t) {
     t.pick("ComboBox4", 4);  // Бетон М200
     t.pick("ComboBox5", 0);  // Цемент М400
     typeInto(t, "Edit1", "50");
+}
+
+void mortarConcrete(WindowTest& t) {
+    enterMortarConcrete(t);
     t.click("BitBtn1");
 }
 
@@ -31,7 +35,7 @@ void brickworkWithOpenings(WindowTest& t) {
     t.click("BitBtn5");
 }
 
-void foundationExampleA(WindowTest& t) {
+void enterFoundationExampleA(WindowTest& t) {
     t.pick("ComboBox6", 10);
     t.pick("ComboBox11", 1);
     t.pick("ComboBox7", 2);
@@ -48,6 +52,10 @@ void foundationExampleA(WindowTest& t) {
     t.click("Edit13");
     typeInto(t, "Edit13", "450");
     t.pick("ComboBox12", 2);
+}
+
+void foundationExampleA(WindowTest& t) {
+    enterFoundationExampleA(t);
     t.click("BitBtn10");
 }
 

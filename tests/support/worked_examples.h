@@ -10,11 +10,14 @@
 
 namespace kladomer::test {
 
-// Бетон М200 from 50 kg of Цемент М400.
+// Бетон М200 from 50 kg of Цемент М400: entered, then "Расчет".
+void enterMortarConcrete(WindowTest& t);
 void mortarConcrete(WindowTest& t);
 // A wall of one brick, 1000 x 300 cm, with facing and two openings.
 void brickworkWithOpenings(WindowTest& t);
-// Sandy soil, two storeys, a 64 cm silicate-brick inner wall with a basement.
+// Sandy soil, two storeys, a 64 cm silicate-brick inner wall with a basement:
+// entered, then "Расчет".
+void enterFoundationExampleA(WindowTest& t);
 void foundationExampleA(WindowTest& t);
 // A block wall of 1000 x 300 cm, 600×250×300 on glue, with the openings
 // given (width, height), then "Расчет".
