@@ -34,8 +34,7 @@ bool CaptionLine::suits(const QString& text, const QFont& font) {
 // The line's options and width are those drawText gives one line of text
 // that is not wrapped: left to right, aligned left within the layout (the
 // rectangle aligns it), and a width nothing reaches.
-CaptionLine::CaptionLine(const QString& text, const QFont& font)
-    : text_(text), font_(font), layout_(text, font) {
+CaptionLine::CaptionLine(const QString& text, const QFont& font) : layout_(text, font) {
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);

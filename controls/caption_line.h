@@ -23,7 +23,7 @@ public:
     CaptionLine(const QString& text, const QFont& font);
 
     bool isFor(const QString& text, const QFont& font) const {
-        return text == text_ && font == font_;
+        return text == layout_.text() && font == layout_.font();
     }
 
     // The bounding size QFontMetrics::boundingRect gives the text on one line.
@@ -34,8 +34,6 @@ public:
     void draw(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const;
 
 private:
-    QString text_;
-    QFont font_;
     QTextLayout layout_;
     qreal width_ = 0;
     qreal height_ = 0;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTest>
 #include <ostream>
-#include <string>
 
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -261,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WiderCentredAtTheTop", 16, true, Qt::AlignHCenter | Qt::AlignTop, {17, 3}, true},
         CaptionRow{"NarrowerClipped", 13, true, Qt::AlignLeft | Qt::AlignVCenter, {-25, -3}, true},
         CaptionRow{"Disabled", 11, true, Qt::AlignLeft | Qt::AlignVCenter, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kRowName);
 
 TEST_F(ControlsTest, ComboBoxStartsWithoutAChoiceAndFiresOnEveryPick) {
     ComboBox list(&window);
